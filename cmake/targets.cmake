@@ -24,6 +24,10 @@ function(add_folder_library name)
         add_library(${name}_resources OBJECT ${resources})
         target_include_directories(${name}_resources PRIVATE . ${PROJECT_SOURCE_DIR}/src)
         target_sources(${name} INTERFACE $<TARGET_OBJECTS:${name}_resources>)
+        add_dependencies(${name} ${name}_resources)
+        # windres does not report what a script includes.
+        file(GLOB included CONFIGURE_DEPENDS *Ids.h ${PROJECT_SOURCE_DIR}/src/platform/uTemplates.h)
+        set_property(SOURCE ${resources} APPEND PROPERTY OBJECT_DEPENDS ${included})
     endif()
 endfunction()
 

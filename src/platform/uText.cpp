@@ -45,6 +45,10 @@ std::wstring ReplaceAll(std::wstring_view text, std::wstring_view pattern, std::
     return result;
 }
 
+std::wstring NormalizeLineBreaks(std::wstring_view text) {
+    return ReplaceAll(ReplaceAll(ReplaceAll(text, L"\r\n", L"\n"), L"\n\r", L"\n"), L"\r", L"\n");
+}
+
 std::wstring Join(const std::vector<std::wstring>& parts, std::wstring_view separator) {
     std::wstring result;
     for (std::wstring_view before; const std::wstring& part : parts) {

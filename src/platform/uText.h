@@ -22,6 +22,9 @@ inline bool Contains(std::wstring_view text, std::wstring_view part) {
 // Every occurrence, case-sensitive. An empty pattern replaces nothing.
 std::wstring ReplaceAll(std::wstring_view text, std::wstring_view pattern, std::wstring_view replacement);
 
+// With a line feed for each line break, be it CR LF, LF CR, CR or LF.
+std::wstring NormalizeLineBreaks(std::wstring_view text);
+
 std::wstring Join(const std::vector<std::wstring>& parts, std::wstring_view separator);
 
 // A decimal integer with an optional sign, after optional blanks; nothing for any other text or one out of range.
