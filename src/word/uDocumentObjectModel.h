@@ -1,0 +1,40 @@
+// The sheet model's host in Word: the current document, and one way to show progress and messages.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "contracts/uTools.h"
+#include "model/uSheetInterface.h"
+#include "office/uWord.h"
+#include "shared/uRusDlg.h"
+
+namespace qv {
+
+class TDocumentInterface : public TSheetInterface {
+public:
+    // Owner of the process window, the operation indicator and the dialogs.
+    HWND ParentWnd = nullptr;
+
+    // The document that was last bound or activated.
+    const word::Document& Document() const { return document_; }
+
+    void BeginProcess(const std::wstring& caption, const std::wstring& successText, const std::wstring& errorText);
+    void EndProcess();
+
+    // One step of work: an operation of the process window while that shows, the small indicator otherwise.
+    void StartOperation(const std::wstring& caption, OperationStyle style);
+    // The text of a failure becomes an error line, or an error box unless silent.
+    void StopOperation(bool success, const std::wstring& errorText = {});
+
+    // A line of the process window while that shows; otherwise a message box, even in silent mode.
+    void ReportMessage(const std::wstring& text, MessageKind kind);
+
+protected:
+    word::Document document_;
+
+private:
+    std::optional<OperationIndicator> operation_;
+};
+
+}  // namespace qv
