@@ -61,7 +61,7 @@ class Comment : public Automation {
 public:
     // The comment's own text, in which Word has made every line feed a carriage return.
     word::Range Range() const;
-    // The text that it is about.
+    // The text that it is about. Word may have widened a field's result to the whole field.
     word::Range Scope() const;
     void Delete() const { Call(L"Delete"); }
 };
@@ -116,7 +116,7 @@ public:
     void Select() const { Call(L"Select"); }
 
     word::Document Document() const;
-    // The fields of which a mark lies in the range; a range inside a result has none.
+    // The fields whose start marks lie in the range; a range inside a result has none.
     word::Fields Fields() const { return Get<word::Fields>(L"Fields"); }
     // The comments whose marks lie in the range.
     word::Comments Comments() const { return Get<word::Comments>(L"Comments"); }
