@@ -1,0 +1,20 @@
+// MSXML 3 documents, which is how XML crosses IRavelink.
+#pragma once
+
+#include <string>
+
+#include "platform/uComPtr.h"
+
+#include <msxml2.h>
+
+namespace qv {
+
+ComPtr<IXMLDOMDocument2> CreateDom();
+
+// Null for a text that is not well-formed.
+ComPtr<IXMLDOMDocument2> ParseDom(BSTR markup);
+
+// The markup of the root element; empty for no document and for one without a root.
+std::wstring DomText(IXMLDOMDocument2* document);
+
+}  // namespace qv
