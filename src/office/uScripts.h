@@ -10,17 +10,17 @@ enum class ScriptLocation { Head = 1, Body = 2 };
 class Script : public Automation {
 public:
     std::wstring Id() const { return Get<std::wstring>(L"Id"); }
+    void SetId(const std::wstring& id) const { Put(L"Id", id); }
     std::wstring ScriptText() const { return Get<std::wstring>(L"ScriptText"); }
     void SetScriptText(const std::wstring& text) const { Put(L"ScriptText", text); }
-    // The anchor of a script in the body. For one in the head this raises.
-    Automation Shape() const { return Get<Automation>(L"Shape"); }
+    ScriptLocation Location() const { return Get<ScriptLocation>(L"Location"); }
     void Delete() const { Call(L"Delete"); }
 };
 
 class Scripts : public Collection<Script> {
 public:
     // A script in the body is anchored at the selection, where it takes up one character.
-    Script Add(ScriptLocation location, const std::wstring& id, const std::wstring& text = {}) const {
+    Script Add(ScriptLocation location, const std::wstring& id, const std::wstring& text) const {
         return Call<Script>(L"Add", Automation(), location, kLanguageOther, id, L"", text);
     }
 

@@ -35,7 +35,7 @@ public:
 class Field : public Automation {
 public:
     FieldType Type() const { return Get<FieldType>(L"Type"); }
-    int Index() const { return Get<int>(L"Index"); }
+    bool Locked() const { return Get<bool>(L"Locked"); }
     Range Code() const;
     Range Result() const;
     // Views of nothing for a field that is no link.
@@ -96,11 +96,6 @@ public:
 };
 
 using Tables = office::Collection<Table>;
-
-class InlineShape : public Automation {
-public:
-    static constexpr IID kInterface = office::OfficeInterface(0x000209A8);
-};
 
 // A range follows the edits of its document. Copies of the view are one range: SetRange moves them all.
 class Range : public Automation {

@@ -1,10 +1,9 @@
-// The stored model of a document: its version, and the way from older versions to the present one.
+// The version of a stored model, and the way from older versions to the present one.
 #pragma once
 
 #include <string>
 
 #include "office/uWord.h"
-#include "shared/uXMLUtils.h"
 
 namespace qv {
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -60,6 +61,6 @@ void SetFieldValueEverywhere(const word::Document& document, const std::wstring&
 void DeleteField(const word::Field& field);
 void DeleteAllCopiesByName(const word::Document& document, const std::wstring& name);
 // Names that the document does not have are skipped.
-void DeleteVariables(const word::Document& document, const std::vector<std::wstring>& names);
+void DeleteVariables(const word::Document& document, const std::set<std::wstring>& names);
 
 }  // namespace qv

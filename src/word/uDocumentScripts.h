@@ -23,7 +23,7 @@ office::Script FindScript(const word::Document& document, const std::wstring& id
 std::wstring ReadScriptText(const word::Document& document, const std::wstring& id);
 // A missing script is created in the head.
 void WriteScriptText(const word::Document& document, const std::wstring& id, const std::wstring& text);
-// False on any error.
+// A failure of Word raises: it must not pass for a document without indicators.
 bool HasModelScript(const word::Document& document);
 
 // The scripts lie in the hidden head while the user works, and in the body while Word saves the document.

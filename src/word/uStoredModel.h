@@ -1,0 +1,24 @@
+// The text of the model script.
+#pragma once
+
+#include <string>
+
+#include "office/uWord.h"
+#include "shared/uXMLUtils.h"
+
+namespace qv {
+
+struct StoredModel {
+    static StoredModel Load(const word::Document& document);
+
+    // Null nodes when there is no model.
+    XmlNode Root() const { return NodeOf(metadata).child(L"metadata"); }
+    XmlNode InnerData() const { return Root().child(L"innerdata"); }
+
+    // Null when the script is missing or empty, and when it is damaged.
+    XmlDocument metadata;
+    // The script holds something that is no model. It may be mended by hand, so it must not be written over.
+    bool damaged = false;
+};
+
+}  // namespace qv
