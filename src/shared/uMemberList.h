@@ -46,7 +46,7 @@ XmlNode NextInSubtree(XmlNode node, XmlNode top);
 template <class Visitor>
 void ForEachMember(XmlNode top, Visitor&& visit) {
     for (XmlNode node = top.first_child(); node; node = NextInSubtree(node, top)) {
-        if (std::wstring_view(node.name()) == L"Member") {
+        if (IsNamed(node, L"Member")) {
             visit(node);
         }
     }

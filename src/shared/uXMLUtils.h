@@ -19,6 +19,10 @@ inline XmlNode NodeOf(const XmlDocument& document) {
     return document ? document->root() : XmlNode();
 }
 
+inline bool IsNamed(XmlNode node, std::wstring_view name) {
+    return node.name() == name;
+}
+
 XmlDocument CreateXMLDocument();
 XmlDocument CreateXMLDocumentWithHeader();
 // Adds the windows-1251 declaration, before the root element when there is one.
@@ -34,7 +38,8 @@ std::wstring XMLText(XmlNode node);
 
 // Null for a file that does not parse; one that cannot be read raises.
 XmlDocument LoadXMLFile(const std::wstring& path);
-// Writes the windows-1251 declaration, CR LF and the document's root element. No character is lost.
+// Writes the windows-1251 declaration, CR LF and the root element. What that code page lacks becomes a character
+// reference; where none can stand (a name, CDATA), the whole file is UTF-8 instead.
 void SaveXMLFile(XmlNode document, const std::wstring& path);
 
 // XPath 1.0, whose double-quoted literals may hold the escapes of EscapeXPathLiteral. A malformed path raises.
@@ -47,6 +52,7 @@ std::wstring GetNodeAttribute(XmlNode node, const wchar_t* name);
 std::wstring GetNodeAttributeDef(XmlNode node, const wchar_t* name, std::wstring_view fallback);
 bool GetNodeAttributeBool(XmlNode node, const wchar_t* name, bool fallback = false);  // only "true" is true
 int GetNodeAttributeInt(XmlNode node, const wchar_t* name, int fallback = 0);
+bool HasAttributeValue(XmlNode node, const wchar_t* name, std::wstring_view value);
 
 // These raise for a node that is no element.
 void SetNodeAttribute(XmlNode node, const wchar_t* name, std::wstring_view value);
@@ -61,6 +67,8 @@ std::wstring GetChildText(XmlNode node, const wchar_t* name);
 // Replaces the content of the first child of that name, which is appended when missing.
 void SetChildText(XmlNode node, const wchar_t* name, std::wstring_view text);
 
+// Counted from 0; null when there is no such child.
+XmlNode GetChildAt(XmlNode parent, int index);
 XmlNode AppendChildElement(XmlNode parent, const wchar_t* name);
 // Before the child with that index, or last when there is none.
 XmlNode InsertChildElement(XmlNode parent, const wchar_t* name, int index);
