@@ -87,6 +87,13 @@ SIZE Form::ToPixels(SIZE units) const {
     return {area.right, area.bottom};
 }
 
+void Form::SetClientSize(SIZE pixels) const {
+    RECT bounds = Bounds();
+    bounds.right += pixels.cx - ClientSize().cx;
+    bounds.bottom += pixels.cy - ClientSize().cy;
+    SetBounds(bounds);
+}
+
 void Form::SetAnchor(Window control, Anchor anchor) {
     anchored_.push_back({control, anchor, control.Bounds(), ClientSize()});
 }
@@ -136,10 +143,18 @@ Dialog::Dialog(int templateId, HWND owner) : Form(templateId, owner) {
     }
 }
 
+void Dialog::Place(HWND owner) const {
+    CenterWindow(*this, owner);
+    RECT bounds = Bounds();
+    OffsetRect(&bounds, position_.x < 0 ? 0 : position_.x - bounds.left,
+               position_.y < 0 ? 0 : position_.y - bounds.top);
+    SetBounds(bounds);
+}
+
 int Dialog::ShowModal(Window focus) {
     result_.reset();
     const HWND owner = GetWindow(Handle(), GW_OWNER);
-    CenterWindow(*this, owner);
+    Place(owner);
     {
         const OtherWindowsDisabled modal(Handle());
         ShowWindow(Handle(), SW_SHOW);

@@ -28,6 +28,7 @@ public:
     Window Item(int id) const;
     // A size in dialog units.
     SIZE ToPixels(SIZE units) const;
+    void SetClientSize(SIZE pixels) const;
 
     // From now on the control follows the form's size, starting from where both are now.
     void SetAnchor(Window control, Anchor anchor);
@@ -61,8 +62,13 @@ public:
     // focus starts on the given control, or on the first tab stop. The controls can still be read afterwards.
     int ShowModal(Window focus = {});
     void EndModal(int result);
+    // Where on the screen the dialog is to open. A negative coordinate leaves it centred along that axis.
+    void SetPosition(POINT position) { position_ = position; }
 
 private:
+    void Place(HWND owner) const;
+
+    POINT position_{-1, -1};
     std::optional<int> result_;
 };
 

@@ -88,6 +88,17 @@ void CenterWindow(Window window, HWND over) {
     window.SetBounds({left, top, left + width, top + height});
 }
 
+SIZE MeasureText(HFONT font, const std::wstring& text, int widest) {
+    const HDC screen = GetDC(nullptr);
+    const HGDIOBJ previous = SelectObject(screen, font);
+    RECT area{0, 0, widest, 0};
+    DrawTextW(screen, text.c_str(), -1, &area,
+              DT_CALCRECT | DT_WORDBREAK | DT_EDITCONTROL | DT_EXPANDTABS | DT_NOPREFIX);
+    SelectObject(screen, previous);
+    ReleaseDC(nullptr, screen);
+    return {area.right, area.bottom};
+}
+
 int ScaleToDpi(int pixels) {
     const HDC screen = GetDC(nullptr);
     const int dpi = GetDeviceCaps(screen, LOGPIXELSY);

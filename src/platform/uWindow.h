@@ -74,6 +74,9 @@ void CenterWindow(Window window, HWND over);
 // A length that was chosen for 96 dpi, on this screen.
 int ScaleToDpi(int pixels);
 
+// The room that a text takes when it is wrapped at the given width. An ampersand counts as a character.
+SIZE MeasureText(HFONT font, const std::wstring& text, int widest);
+
 // The wait cursor, for as long as this object lives.
 class [[nodiscard]] Hourglass {
 public:

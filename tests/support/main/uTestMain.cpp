@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/uWin32.h"
+#include "support/uDialogDriver.h"
 #include "support/uSandbox.h"
 
 namespace {
@@ -15,11 +16,21 @@ class SandboxPerTest : public testing::EmptyTestEventListener {
     std::optional<qv::test::Sandbox> sandbox_;
 };
 
+// A dialog that a test did not expect fails that test instead of waiting for a click.
+class DialogDriverPerTest : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { driver_.emplace(); }
+    void OnTestEnd(const testing::TestInfo&) override { driver_.reset(); }
+
+    std::optional<qv::test::DialogDriver> driver_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new SandboxPerTest);
+    testing::UnitTest::GetInstance()->listeners().Append(new DialogDriverPerTest);
+    qv::test::DialogDriver::OnProblem = [](const std::wstring& problem) { ADD_FAILURE() << problem; };
     OleInitialize(nullptr);
     const int status = RUN_ALL_TESTS();
     OleUninitialize();
