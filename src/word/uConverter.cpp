@@ -6,7 +6,6 @@
 #include "platform/uText.h"
 #include "shared/uGlobalOmbrinConst.h"
 #include "shared/uQVAddinGeneralUtils.h"
-#include "word/uDocumentScripts.h"
 #include "word/uStoredModel.h"
 #include "word/uWordUtils.h"
 
@@ -72,7 +71,7 @@ bool UpgradeDocument(const word::Document& document) {
             return false;
         }
         Convert(document, model.InnerData());
-        WriteScriptText(document, ModelScriptId, XMLText(NodeOf(model.metadata)));
+        model.Save(document);
         return true;
     });
 }

@@ -104,9 +104,7 @@ std::vector<Field> FindFields(const word::Document& document, FieldType type) {
 }
 
 Field FindFieldByName(const word::Document& document, std::wstring_view name) {
-    VariableFields fields(document);
-    const auto copies = fields.Find(name);
-    return copies.empty() ? Field() : copies.front();
+    return VariableFields(document).First(name);
 }
 
 Field FieldAtPosition(const word::Document& document, int resultStart) {
@@ -155,6 +153,11 @@ std::span<const Field> VariableFields::Find(std::wstring_view name) {
     }
     const auto found = fields_->find(Trim(name));
     return found == fields_->end() ? std::span<const Field>() : found->second;
+}
+
+Field VariableFields::First(std::wstring_view name) {
+    const auto copies = Find(name);
+    return copies.empty() ? Field() : copies.front();
 }
 
 std::wstring FieldAddressText(const Field& field) {

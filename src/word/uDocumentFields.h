@@ -41,6 +41,7 @@ public:
 
     // The copies of one field, in text order. A walk that fails raises, and is never taken for "no such field".
     std::span<const word::Field> Find(std::wstring_view name);
+    word::Field First(std::wstring_view name);
 
 private:
     word::Document document_;

@@ -4,13 +4,13 @@
 //   if (!binding) { ... }
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "word/uConverter.h"
 #include "word/uDocumentFields.h"
 #include "word/uDocumentObjectModel.h"
-#include "word/uDocumentScripts.h"
 
 namespace qv {
 
@@ -26,18 +26,23 @@ inline constexpr const wchar_t* kMetadataErrorText = L"Ошибка в мета�
 
 class TDocumentLogic : public TDocumentInterface {
 public:
+    struct Unbind {
+        void operator()(TDocumentLogic* model) const { model->ClearModel(); }
+    };
     // False when binding failed. The model is cleared when a binding ends.
-    class [[nodiscard]] Binding;
+    using Binding = std::unique_ptr<TDocumentLogic, Unbind>;
+
+    TDocumentLogic() { ClearModel(); }
 
     // Fails, without a message, for no document, a damaged model, a newer version, a failed upgrade, and while
     // another binding lasts. Errors of Word and of the task context go to the caller.
-    Binding BindDocument(const word::Document& document, TaskContext context, TBindOptions options);
+    [[nodiscard]] Binding BindDocument(const word::Document& document, TaskContext context, TBindOptions options);
     // Ends the binding early.
     void ClearModel();
     // Makes a document current without reading it. A bound model keeps its own.
     void SetDocument(const word::Document& document);
 
-    bool IsModelEmpty() const;
+    bool IsModelEmpty() { return GetFilters().IsEmpty() && GetSingleCells().IsEmpty(); }
     // Raises unless the model is bound: what is not read must not be written over.
     void SaveMetadata() override;
 
@@ -50,9 +55,22 @@ public:
 
     // Compares the current document with the add-in and upgrades an older one. True when its model may be used.
     bool CheckDocumentVersion(bool ask);
-    // What the last check found.
-    VersionState GetVersionState() const;
-    bool NeedsConversion() const;
+    // What the last check found. Until the first one no document counts as current, or as awaiting conversion.
+    VersionState GetVersionState() const { return versionState_.value_or(VersionState::Older); }
+    bool NeedsConversion() const { return versionState_ == VersionState::Older; }
+
+private:
+    void CheckTaskDocumentPath();
+    bool LoadModel(TBindOptions options);
+    void ReadInnerData(XmlNode node);
+    void WriteInnerData(XmlNode node);
+    void SyncConnectionAttributes();
+    void DeleteOrphanScripts();
+
+    // What has been read of the bound document, and so what may be written to it.
+    std::optional<TBindOptions> loaded_;
+    std::wstring documentVersion_;
+    std::optional<VersionState> versionState_;
 };
 
 }  // namespace qv

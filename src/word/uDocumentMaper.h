@@ -23,7 +23,7 @@ struct RefreshRun {
 // The outcome of placing one value. The error text is empty when the indicator or its field is not there.
 struct Placement {
     bool placed = false;
-    std::wstring errorText;
+    std::wstring errorText{};
 
     explicit operator bool() const { return placed; }
 };
@@ -38,6 +38,11 @@ public:
     // Reports its own failure, after which the field shows its old figure. An index past the end raises.
     Placement RefreshSingleCell(int index, RefreshRun& run);
     Placement RefreshSingleCell(int index);
+
+private:
+    void PlaceValue(const TSheetSingleCell& cell, RefreshRun& run);
+    std::wstring FetchValue(const TSheetSingleCell& cell, RefreshRun& run);
+    std::wstring QueryValue(const TSheetSingleCell& cell, const std::wstring& query) const;
 };
 
 }  // namespace qv

@@ -4,23 +4,24 @@
 #include <optional>
 #include <string>
 
-#include "contracts/uTools.h"
-#include "model/uSheetInterface.h"
+#include "model/uSheetObjectModel.h"
 #include "office/uWord.h"
-#include "shared/uRusDlg.h"
+#include "word/uDocumentScripts.h"
 
 namespace qv {
 
 class TDocumentInterface : public TSheetInterface {
 public:
-    // Owner of the process window, the operation indicator and the dialogs.
-    HWND ParentWnd = nullptr;
-
     // The document that was last bound or activated.
     const word::Document& Document() const { return document_; }
 
-    void BeginProcess(const std::wstring& caption, const std::wstring& successText, const std::wstring& errorText);
-    void EndProcess();
+    // The host's storage is the scripts of the bound document.
+    void StoreXml(XmlNode node, const std::wstring& name) override;
+    XmlDocument LoadXml(const std::wstring& name) override;
+
+    void BeginProcess(const std::wstring& caption, const std::wstring& successText,
+                      const std::wstring& errorText) const;
+    void EndProcess() const;
 
     // One step of work: an operation of the process window while that shows, the small indicator otherwise.
     void StartOperation(const std::wstring& caption, OperationStyle style);
@@ -28,10 +29,15 @@ public:
     void StopOperation(bool success, const std::wstring& errorText = {});
 
     // A line of the process window while that shows; otherwise a message box, even in silent mode.
-    void ReportMessage(const std::wstring& text, MessageKind kind);
+    void ReportMessage(const std::wstring& text, MessageKind kind) const;
+
+    // Owner of the process window, the operation indicator and the dialogs.
+    HWND parentWnd = nullptr;
 
 protected:
     word::Document document_;
+    // Set for as long as a binding lasts.
+    std::optional<ScriptStore> scripts_;
 
 private:
     std::optional<OperationIndicator> operation_;

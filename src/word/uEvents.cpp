@@ -82,20 +82,20 @@ void TWordEvents::SaveToDocument(const word::Document& document) const {
     const XmlNode root = AppendChildElement(NodeOf(stored), L"events");
     for (std::size_t i = 0; i < kEventNames.size(); ++i) {
         const XmlNode node = AppendChildElement(root, kEventNames[i].element);
-        SetNodeAttributeBool(node, L"enabled", events_[i].Enabled);
-        SetNodeAttribute(node, L"macrosname", events_[i].MacroName);
+        SetNodeAttributeBool(node, L"enabled", events_[i].enabled);
+        SetNodeAttribute(node, L"macrosname", events_[i].macroName);
     }
     WriteScriptText(document, EventsScriptId, XMLText(root));
 }
 
 bool RunEvent(const word::Document& document, EventKind kind, const ProcessForm& processForm) {
     const TEvent event = TWordEvents::LoadFromDocument(document).GetEvent(kind);
-    if (!event.Enabled || event.MacroName.empty()) {
+    if (!event.enabled || event.macroName.empty()) {
         return true;
     }
     const ProcessForm window = processForm.IsShowing() ? processForm : ProcessForm();
     window.OpenOperation(kEventNames.at(static_cast<std::size_t>(kind)).caption, {.kind = 6});
-    const std::wstring failure = RunMacro(document, event.MacroName);
+    const std::wstring failure = RunMacro(document, event.macroName);
     if (!failure.empty()) {
         window.PostWarning(failure);
     }

@@ -15,8 +15,8 @@ namespace qv {
 enum class EventKind { BeforeRefresh, AfterRefresh, BeforeWriteback, AfterWriteback };
 
 struct TEvent {
-    bool Enabled = false;
-    std::wstring MacroName;
+    bool enabled = false;
+    std::wstring macroName;
 };
 
 // The event settings of one document.

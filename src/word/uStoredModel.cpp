@@ -5,6 +5,12 @@
 
 namespace qv {
 
+StoredModel StoredModel::Create() {
+    StoredModel model{CreateXMLDocumentWithHeader()};
+    AppendChildElement(AppendChildElement(NodeOf(model.metadata), L"metadata"), L"innerdata");
+    return model;
+}
+
 StoredModel StoredModel::Load(const word::Document& document) {
     const std::wstring text = ReadScriptText(document, ModelScriptId);
     StoredModel model{ParseXML(text)};
@@ -12,6 +18,10 @@ StoredModel StoredModel::Load(const word::Document& document) {
         return {nullptr, !Trim(text).empty()};
     }
     return model;
+}
+
+void StoredModel::Save(const word::Document& document) const {
+    WriteScriptText(document, ModelScriptId, XMLText(NodeOf(metadata)));
 }
 
 }  // namespace qv
