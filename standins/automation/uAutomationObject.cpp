@@ -133,7 +133,7 @@ Variant AutomationObject::Run(const Member& member, bool isPut, const DISPPARAMS
         TheInstruments().CountCall(Table().name, member.name);
     }
     if (IsDeleted()) {
-        Raise(5825, L"Объект был удален.");
+        RaiseDeleted();
     }
     if (isPut) {
         member.write(*this, arguments.Assigned());
@@ -157,6 +157,10 @@ Variant NewEnumerator(std::wstring className, std::vector<Variant> items) {
     raw.punkVal = MakeComObject<Enumerator>(std::move(className), std::move(items)).Detach();
     raw.vt = VT_UNKNOWN;
     return result;
+}
+
+void RaiseDeleted() {
+    Raise(5825, L"Объект был удален.");
 }
 
 void RaiseNoSuchItem() {

@@ -79,6 +79,7 @@ inline Variant Nothing() {
 std::vector<Parameter> ParseParameters(std::wstring_view list);
 Variant NewEnumerator(std::wstring className, std::vector<Variant> items);
 [[noreturn]] void RaiseNoSuchItem();
+[[noreturn]] void RaiseDeleted();
 
 // Builds the table of a class. A reader is a member function or a lambda that takes the object, and the Arguments
 // where there are parameters; it gives nothing or what a Variant can be made of. A writer also takes the Variant.

@@ -21,7 +21,7 @@ ClassTable SideDoorTable(TableOf<Door> table) {
     for (Member& member : table.members) {
         member.belongsToOffice = false;
     }
-    return std::move(table);
+    return table;
 }
 
 }  // namespace qv::standin

@@ -7,6 +7,9 @@ namespace qv::test {
 OfficeInstruments::OfficeInstruments(const Automation& application)
     : door_(application.Get<Automation>(L"SideDoor")), objectsAtStart_(door_.Get<int>(L"LiveObjects")) {}
 
+OfficeInstruments::OfficeInstruments(const Automation& application, int ownObjects)
+    : door_(application.Get<Automation>(L"SideDoor")), objectsAtStart_(ownObjects) {}
+
 OfficeInstruments::~OfficeInstruments() {
     Attempt([&] {
         StopFailing();

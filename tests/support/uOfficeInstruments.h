@@ -32,6 +32,9 @@ public:
     std::wstring TakeEscapedErrors() const { return door_.Call<std::wstring>(L"TakeEscapedErrors"); }
 
 protected:
+    // For an application whose add-ins hold objects already: the caller says how many are its own.
+    OfficeInstruments(const Automation& application, int ownObjects);
+
     const Automation& Door() const { return door_; }
 
 private:
