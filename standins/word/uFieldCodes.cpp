@@ -2,7 +2,6 @@
 
 #include "platform/uGuard.h"
 #include "platform/uText.h"
-#include "standins/workbook/uWorkbook.h"
 
 namespace qv::standin {
 namespace {
@@ -18,12 +17,13 @@ std::wstring Quoted(const std::wstring& word) {
 bool ShowVariable(DocumentState& document, const StoryField& field, const std::wstring& name) {
     const auto variable = document.data.variables.find(ToLower(name));
     const bool exists = variable != document.data.variables.end();
-    document.Edit().Replace(field.Result(), exists ? variable->second.text : L"Ошибка! Переменная документа не указана.");
+    document.Edit().Replace(field.Result(),
+                            exists ? variable->second.text : L"Ошибка! Переменная документа не указана.");
     return exists;
 }
 
-bool ShowLinkedCells(DocumentState& document, const StoryField& field, const FieldCode& code) {
-    const auto rows = ValueOr([&] { return ReadLinkedCells(code.LinkPath(), code.LinkItem()); });
+bool ShowLinkedCells(DocumentState& document, const StoryField& field, [[maybe_unused]] const FieldCode& code) {
+    const std::vector<std::vector<std::wstring>> rows;  // no workbook can be read yet
     if (rows.empty()) {
         document.Edit().Replace(field.Result(), L"Ошибка! Ошибка связи.");
         return false;
