@@ -15,7 +15,7 @@ namespace qv {
 // {0326AF68-B98D-4076-B7ED-565FC78711B8}
 inline constexpr CLSID kRavelinkClass{0x0326AF68, 0xB98D, 0x4076, {0xB7, 0xED, 0x56, 0x5F, 0xC7, 0x87, 0x11, 0xB8}};
 
-enum class AuthType { Password = 0, Windows = 1 };
+enum class AuthType { Windows = 1, Password = 2 };
 
 struct RavelinkTable {
     HRESULT(WINAPI* QueryInterface)(IRavelink* self, REFIID iid, void** object);

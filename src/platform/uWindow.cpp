@@ -48,14 +48,15 @@ OwnedWindow::OwnedWindow(HWND handle) : Window(handle) {
     }
 }
 
-HWND HostWindow() {
+HWND HostWindow(HWND preferred) {
     // Floating toolbars and indicators come and go, and would take their dialogs with them.
     static constexpr auto canOwn = [](HWND window) {
         return IsWindowVisible(window) && (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) == 0;
     };
-    HWND host = GetActiveWindow();
-    if (canOwn(host)) {
-        return host;
+    for (const HWND candidate : {preferred, GetActiveWindow()}) {
+        if (canOwn(candidate)) {
+            return candidate;
+        }
     }
     // The host is in the background: its topmost window is the one that the user left.
     struct Search {
@@ -66,7 +67,7 @@ HWND HostWindow() {
             return !canOwn(window);
         }
     };
-    host = nullptr;
+    HWND host = nullptr;
     EnumThreadWindows(GetCurrentThreadId(), Search::Visit, reinterpret_cast<LPARAM>(&host));
     return host;
 }

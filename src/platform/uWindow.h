@@ -65,8 +65,9 @@ public:
     ~OwnedWindow() { DestroyWindow(Handle()); }
 };
 
-// The window that the user is working in, to own a dialog; null when the thread shows none.
-HWND HostWindow();
+// An owner for a dialog: the preferred window while it is fit for that, else the one that the user is working in. Null
+// when the thread shows none.
+HWND HostWindow(HWND preferred = GetActiveWindow());
 
 // Centres a top-level window over another, or on the screen without one, and keeps it inside the work area.
 void CenterWindow(Window window, HWND over);
