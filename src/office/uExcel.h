@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/uAutomation.h"
+#include "office/uComAddIns.h"
 
 namespace qv::excel {
 
@@ -133,6 +133,7 @@ public:
     void SetDisplayAlerts(bool value) const { Put(L"DisplayAlerts", value); }
     std::wstring UserName() const { return Get<std::wstring>(L"UserName"); }
     excel::Workbooks Workbooks() const { return Get<excel::Workbooks>(L"Workbooks"); }
+    office::ComAddIns COMAddIns() const { return Get<office::ComAddIns>(L"COMAddIns"); }
     // No range when the two do not meet.
     Range Intersect(const Range& first, const Range& second) const { return Call<Range>(L"Intersect", first, second); }
     void Quit() const { Call(L"Quit"); }

@@ -26,12 +26,16 @@ int CutNumber(std::wstring& text, std::wstring_view separator) {
 }  // namespace
 
 excel::Application CreateExcelApplication() {
-    return ValueOr([] {
-        const excel::Application application{Automation(CreateInstance<IDispatch>(excel::kApplicationClass))};
+    excel::Application application;
+    const bool isReady = Attempt([&] {
+        application = {Automation(CreateInstance<IDispatch>(excel::kApplicationClass))};
         application.SetVisible(false);
         application.SetDisplayAlerts(false);
-        return application;
     });
+    if (!isReady) {
+        Attempt([&] { application.Quit(); });
+    }
+    return isReady ? application : excel::Application();
 }
 
 excel::Workbook AddWorkbookFromFile(const excel::Application& application, const std::wstring& path) {

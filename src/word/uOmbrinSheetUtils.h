@@ -29,7 +29,7 @@ private:
 
     bool RunSheetRefresh(const std::vector<word::Field>& fields) const;
     bool RefreshSheetList(const HiddenExcel& excel, const std::vector<word::Field>& fields) const;
-    bool RefreshWorkbook(const HiddenExcel& excel, const word::Field& field, HeadingRows& headings) const;
+    bool RefreshWorkbook(const HiddenExcel& excel, const word::Field& field, int& headingRows) const;
     bool RefreshSheetInExcel(const HiddenExcel& excel, const std::wstring& sheet) const;
     bool RelinkSheetFields(const std::vector<word::Field>& fields) const;
     void SetHeadingRowsForSheets(const std::vector<word::Field>& fields, const HeadingRows& headings) const;
