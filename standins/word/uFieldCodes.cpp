@@ -2,6 +2,7 @@
 
 #include "platform/uGuard.h"
 #include "platform/uText.h"
+#include "standins/workbook/uWorkbook.h"
 
 namespace qv::standin {
 namespace {
@@ -22,8 +23,8 @@ bool ShowVariable(DocumentState& document, const StoryField& field, const std::w
     return exists;
 }
 
-bool ShowLinkedCells(DocumentState& document, const StoryField& field, [[maybe_unused]] const FieldCode& code) {
-    const std::vector<std::vector<std::wstring>> rows;  // no workbook can be read yet
+bool ShowLinkedCells(DocumentState& document, const StoryField& field, const FieldCode& code) {
+    const TextRows rows = ValueOr([&] { return ReadLinkedCells(code.LinkPath(), code.LinkItem()); });
     if (rows.empty()) {
         document.Edit().Replace(field.Result(), L"Ошибка! Ошибка связи.");
         return false;
