@@ -1,5 +1,7 @@
 #include "platform/uAutomation.h"
 
+#include <ranges>
+
 #include "platform/uBstr.h"
 
 namespace qv {
@@ -46,10 +48,10 @@ Variant Automation::Invoke(const wchar_t* member, WORD flags, std::initializer_l
     // COM wants the named arguments first and the positional ones last to first: the whole list reversed.
     std::vector<LPOLESTR> names{const_cast<LPOLESTR>(member)};
     std::vector<VARIANT> values;
-    for (auto argument = std::rbegin(arguments); argument != std::rend(arguments); ++argument) {
-        values.push_back(argument->value.Raw());
-        if (argument->name != nullptr) {
-            names.push_back(const_cast<LPOLESTR>(argument->name));
+    for (const Named& argument : std::views::reverse(arguments)) {
+        values.push_back(argument.value.Raw());
+        if (argument.name != nullptr) {
+            names.push_back(const_cast<LPOLESTR>(argument.name));
         }
     }
 

@@ -58,7 +58,7 @@ private:
     // Office declares some members with arguments as properties and their like as methods, so callers offer both.
     static constexpr WORD kGetOrCall = DISPATCH_PROPERTYGET | DISPATCH_METHOD;
 
-    static const Named& ToArgument(const Named& argument) { return argument; }
+    static Named ToArgument(Named argument) { return argument; }
     static Named ToArgument(Variant value) { return {nullptr, std::move(value)}; }
 
     template <class Result>

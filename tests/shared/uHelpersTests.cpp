@@ -68,7 +68,7 @@ TEST(Numbers, RoundingGoesToTheNearestAndSparesHugeValues) {
     }
 }
 
-// Roubles shown in thousands to two places meet a half once in ten.
+// Roubles shown in thousands to two places meet a half once in ten: 16005 must show as 16,01.
 TEST(Numbers, EveryDecimalHalfRoundsAwayFromZero) {
     int wrong = 0;
     for (long long roubles = 5; roubles < 100'000'000'000'000; roubles += roubles / 1000 * 10 + 10) {
