@@ -3,24 +3,20 @@
 namespace qv::standin {
 namespace {
 
-struct BuiltInControl {
-    int id;
-    const wchar_t* caption;
-};
-
-BarPtr BuiltInBar(const wchar_t* name, BarKind kind, std::initializer_list<BuiltInControl> controls) {
+BarPtr BuiltInBar(const wchar_t* name, BarKind kind) {
     const auto bar = std::make_shared<BarState>();
     bar->name = name;
     bar->kind = kind;
     bar->isBuiltIn = true;
     bar->visible = kind == BarKind::Menu;
-    for (const auto& [id, caption] : controls) {
-        const auto type = kind == BarKind::Menu ? office::ControlType::Popup : office::ControlType::Button;
-        const ControlPtr control = bar->Insert(bar->controls.size(), type, id);
-        control->caption = caption;
-        control->isBuiltIn = true;
-    }
     return bar;
+}
+
+ControlPtr AddBuiltIn(BarState& bar, office::ControlType type, int id, const wchar_t* caption) {
+    const ControlPtr control = bar.Insert(bar.controls.size(), type, id);
+    control->caption = caption;
+    control->isBuiltIn = true;
+    return control;
 }
 
 }  // namespace
@@ -63,11 +59,16 @@ std::vector<ControlPtr> BarState::Find(const ControlTest& test, bool recursive) 
 }
 
 std::vector<BarPtr> BuiltInBars() {
-    std::vector<BarPtr> bars{
-        BuiltInBar(L"Menu Bar", BarKind::Menu, {{30002, L"Файл"}, {30003, L"Правка"}, {30010, L"Справка"}})};
+    using enum office::ControlType;
+    const BarPtr menu = BuiltInBar(L"Menu Bar", BarKind::Menu);
+    AddBuiltIn(*AddBuiltIn(*menu, Popup, 30002, L"Файл")->submenu, Button, kExitControlId, L"Выход");
+    AddBuiltIn(*AddBuiltIn(*menu, Popup, 30010, L"Справка")->submenu, Button, kAboutControlId, L"О программе");
+
+    std::vector<BarPtr> bars{menu};
     for (const wchar_t* name : {L"Spelling", L"Grammar", L"Display Fields", L"Comment", L"Tables", L"Table Cells",
                                 L"Fields", L"Inline Picture", L"Text", L"Table Text", L"Linked Text"}) {
-        bars.push_back(BuiltInBar(name, BarKind::ContextMenu, {{21, L"Вырезать"}, {19, L"Копировать"}}));
+        bars.push_back(BuiltInBar(name, BarKind::ContextMenu));
+        AddBuiltIn(*bars.back(), Button, 19, L"Копировать")->enabled = false;
     }
     return bars;
 }

@@ -12,6 +12,8 @@
 namespace qv::standin {
 
 inline constexpr int kCustomControlId = 1;
+inline constexpr int kExitControlId = 752;
+inline constexpr int kAboutControlId = 927;
 
 struct BarState;
 using BarPtr = std::shared_ptr<BarState>;

@@ -2,6 +2,7 @@
 #include "standins/automation/uSideDoor.h"
 #include "standins/word/uStoryLines.h"
 #include "standins/word/uWordObjects.h"
+#include "standins/word/uWordWindow.h"
 
 namespace qv::standin {
 namespace {
@@ -107,11 +108,14 @@ class SideDoor : public WordPart {
                 .Method(L"HeadingRows", L"Document,Table", HeadingRows)
                 .Method(L"CanUndo", L"Document", [](Self&, Given document) { return DocumentOf(document)->canUndo; })
                 .Method(L"SetMacroCallback", L"Name,Callback", &Self::SetMacroCallback)
+                .Method(L"ShowWindow", [](Self& self) { self.window_.emplace(self.word); })
+                .Method(L"RunWindow", [](Self& self) { self.window_.value().RunUntilClosed(); })
                 .Stored(L"TrustsMacroProjects", [](Self& self) -> bool& { return self.word->trustsMacroProjects; }));
         return table;
     }
 
     BarPtr contextMenu_;
+    std::optional<WordWindow> window_;
 };
 
 }  // namespace

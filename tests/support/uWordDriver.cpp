@@ -54,6 +54,11 @@ void WordDriver::Quit() const {
     application_.Call(L"Quit", false);
 }
 
+void WordDriver::ShowWindow() const {
+    SetVisible(true);
+    Door().Call(L"ShowWindow");
+}
+
 office::ComAddIn WordDriver::AddInEntry() const {
     return application_.Get<office::ComAddIns>(L"COMAddIns").Item(kAddInProgId);
 }

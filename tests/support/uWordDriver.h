@@ -26,6 +26,10 @@ public:
     // Without saving anything. The instruments still work afterwards.
     void Quit() const;
 
+    // Makes Word visible, with a window for a person; RunWindow then waits until the person closes it.
+    void ShowWindow() const;
+    void RunWindow() const { Door().Call(L"RunWindow"); }
+
     // Its Object is what the task system talks to.
     office::ComAddIn AddInEntry() const;
     void ConnectAddIn(bool connected) const { AddInEntry().Put(L"Connect", connected); }

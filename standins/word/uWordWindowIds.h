@@ -1,0 +1,6 @@
+#pragma once
+
+#define IDD_WORD_WINDOW 9200
+#define IDC_WORD_TOOLBAR 9201
+#define IDC_WORD_PAGE 9202
+#define IDC_WORD_BOXES 9203
