@@ -65,6 +65,13 @@ auto KeepSavedFlag(const word::Document& document) {
     return Finally([document, saved = document.Saved()] { document.SetSaved(saved); });
 }
 
+// After the anchors that the user's scripts may have, but never inside a field, whose code an anchor would break.
+int FirstAnchorPosition(const word::Document& document, int userScripts) {
+    const word::Range before = document.Content();
+    before.SetRange(0, userScripts);
+    return before.Fields().Count() == 0 ? userScripts : 0;
+}
+
 void RecreateInBody(const word::Document& document) {
     const auto all = WalkScripts(document);
     const auto own = AddinScripts(all);
@@ -75,7 +82,7 @@ void RecreateInBody(const word::Document& document) {
     const auto selection = document.ActiveWindow().Selection();
     const Finally reselect([&, selected = selection.Range()] { selection.SetRange(selected.Start(), selected.End()); });
 
-    auto position = static_cast<int>(all.size() - own.size());
+    int position = FirstAnchorPosition(document, static_cast<int>(all.size() - own.size()));
     for (const NamedScript& each : own) {
         if (each.script.Location() != ScriptLocation::Body) {
             selection.SetRange(position, position);
