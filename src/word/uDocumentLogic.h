@@ -37,6 +37,7 @@ public:
     // Fails, without a message, for no document, a damaged model, a newer version, a failed upgrade, and while
     // another binding lasts. Errors of Word and of the task context go to the caller.
     [[nodiscard]] Binding BindDocument(const word::Document& document, TaskContext context, TBindOptions options);
+    bool IsBound() const { return scripts_.has_value(); }
     // Ends the binding early.
     void ClearModel();
     // Makes a document current without reading it. A bound model keeps its own.
