@@ -81,6 +81,7 @@ private:
     bool IsAxisElement() const { return GetKind() != ElementKind::Filter; }
     bool IsOnHierarchyOf(const TSheetDimension& other) const;
     const TDimension* GetCatalogDimension() const;
+    const SharedList& LoadSelection() const;
     void Distribute(const SharedList& list);
     void Take(const SharedList& list);
     void TakeTaskSelection();

@@ -62,9 +62,9 @@ protected:
     // Takes a fresh id from the sheet. The default styles are set when the owner appends the element.
     explicit TSheetElement(TSheetCollection& owner);
 
-    // Give the named range the value or the title style, or its variant for print.
-    void ApplyValueStyle(const std::wstring& rangeName) const;
-    void ApplyTitleStyle(const std::wstring& rangeName) const;
+    // The style, or its variant for print while the sheet is being printed.
+    const std::wstring& GetValueStyle() const;
+    const std::wstring& GetTitleStyle() const;
 
 private:
     TSheetCollection& owner_;

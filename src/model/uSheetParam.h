@@ -85,8 +85,8 @@ private:
     TSheetInterface& GetSheet() const;
 
     std::vector<TSheetDimension*> elements_;
-    // The "id" and "name" that it was read with, by which the other elements that were stored with it find it.
-    std::wstring storedAs_;
+    // The task may rename the parameter before the other elements that were stored with it are read.
+    std::wstring storedName_;
 };
 
 // The sheet's parameters, each once. They come and go with the bindings of the elements.
@@ -113,7 +113,7 @@ private:
 
     // Binds the element as its stored "paramProperties" say, unless the task has deleted the parameter.
     void ReadParam(TSheetDimension& element, XmlNode node);
-    void Link(TSheetDimension& element, TParam& param);
+    static void Link(TSheetDimension& element, TParam& param);
     void Unlink(TSheetDimension& element) noexcept;
 
     TSheetInterface& sheet_;
