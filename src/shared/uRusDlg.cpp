@@ -155,6 +155,10 @@ bool AskYesNo(const std::wstring& message) {
     return RusMessageDlg(message, MessageKind::Confirmation, {ModalResult::Yes, ModalResult::No}) == ModalResult::Yes;
 }
 
+bool WarnYesNo(const std::wstring& message) {
+    return RusMessageDlg(message, MessageKind::Warning, {ModalResult::Yes, ModalResult::No}) == ModalResult::Yes;
+}
+
 ModalResult AskYesNoAllCopies(const std::wstring& message) {
     return RusMessageDlgCaptions(message, MessageKind::Confirmation,
                                  {ModalResult::Yes, ModalResult::No, ModalResult::YesToAll},

@@ -31,6 +31,8 @@ void ShowError(const std::wstring& message);
 void ShowWarning(const std::wstring& message);
 void ShowInfo(const std::wstring& message);
 bool AskYesNo(const std::wstring& message);
+// The same question as a warning.
+bool WarnYesNo(const std::wstring& message);
 // Yes, No, YesToAll for "Все копии", or Cancel when the box is closed.
 ModalResult AskYesNoAllCopies(const std::wstring& message);
 

@@ -1,0 +1,4 @@
+#pragma once
+
+#define IDD_MEASURE_SELECTOR 2300
+#define IDC_MEASURES_TREE 2301
