@@ -9,8 +9,6 @@
 
 namespace qv {
 
-ComPtr<IXMLDOMDocument2> CreateDom();
-
 // Null for a text that is not well-formed.
 ComPtr<IXMLDOMDocument2> ParseDom(BSTR markup);
 

@@ -1,0 +1,50 @@
+#include "provider/uAnswer.h"
+
+#include <algorithm>
+
+#include "platform/uBstr.h"
+#include "platform/uText.h"
+
+namespace qv {
+
+std::wstring ErrorText(const std::wstring& reason) {
+    return Trim(reason).empty() ? L"Сервер вернул пустой ответ." : reason;
+}
+
+std::optional<std::wstring> ExceptionIn(XmlNode node) {
+    const XmlNode exception = node.child(L"Exception");
+    return exception ? std::optional(ErrorText(GetNodeText(exception))) : std::nullopt;
+}
+
+XmlDocument DocumentOf(const Answer& answer) {
+    if (!answer.error.empty()) {
+        throw Error(answer.error);
+    }
+    XmlDocument document = ParseXML(answer.text);
+    if (!document) {
+        throw Error(ErrorText(answer.text));
+    }
+    if (const auto exception = ExceptionIn(NodeOf(document))) {
+        throw Error(*exception);
+    }
+    return document;
+}
+
+Dom ToDom(XmlNode document) {
+    Dom dom = ParseDom(Bstr(XMLText(document)).Get());
+    if (!dom) {
+        throw Error(L"Ответ сервера не является корректным XML-документом.");
+    }
+    return dom;
+}
+
+Dom ExceptionDom(std::wstring message) {
+    // The message may be a raw answer, with characters that no XML can hold.
+    std::ranges::replace_if(
+        message, [](wchar_t c) { return (c < L' ' && c != L'\r' && c != L'\n') || c >= 0xFFFE; }, L' ');
+    const XmlDocument document = CreateXMLDocument();
+    AppendCDATASection(AppendChildElement(NodeOf(document), L"Exception"), message);
+    return ToDom(NodeOf(document));
+}
+
+}  // namespace qv
