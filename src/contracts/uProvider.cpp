@@ -1,22 +1,20 @@
 #include "contracts/uProvider.h"
 
 #include "platform/uBstr.h"
-#include "platform/uVariant.h"
+#include "platform/uText.h"
 
 namespace qv {
 namespace {
 
+std::wstring AttributeValue(const std::wstring& text) {
+    return L'"' + ReplaceAll(ReplaceAll(ReplaceAll(text, L"&", L"&amp;"), L"<", L"&lt;"), L"\"", L"&quot;") + L'"';
+}
+
 // A member list without members: handing over the whole one would cost a parse that nobody reads.
 ComPtr<IXMLDOMDocument2> StampedList(const MemberListStamp& stamp) {
-    const auto list = ParseDom(Bstr(L"<function_result><Dimension/></function_result>").Get());
-    ComPtr<IXMLDOMElement> root;
-    ComPtr<IXMLDOMNode> dimension;
-    CheckCall(list ? list->get_documentElement(&root) : E_OUTOFMEMORY);
-    CheckCall(root->get_firstChild(&dimension));
-    CheckCall(root->setAttribute(Bstr(L"URL").Get(), Variant(stamp.url).Raw()));
-    CheckCall(Query<IXMLDOMElement>(dimension)->setAttribute(Bstr(L"processing_date").Get(),
-                                                             Variant(stamp.processingDate).Raw()));
-    return list;
+    return ParseDom(Bstr(L"<function_result URL=" + AttributeValue(stamp.url) + L"><Dimension processing_date=" +
+                         AttributeValue(stamp.processingDate) + L"/></function_result>")
+                        .Get());
 }
 
 std::optional<std::wstring> TextIf(VARIANT_BOOL delivered, const ComPtr<IXMLDOMDocument2>& document) {
