@@ -98,14 +98,15 @@ bool TOmbrinSheetUtils::RefreshWorkbook(const HiddenExcel& excel, const word::Fi
     const Finally goOn([&] { processForm_.ContinueProcess(); });
     const Finally close([&] { workbook.CloseWithoutSaving(); });
 
-    // The table that Word is about to read has the heading that the file has, whichever way the refresh ends.
+    // Word is going to read the file either way, so after a failure the table needs the heading that the file has.
     const auto readHeading = [&] { return CheckHeading(workbook.Sheet(sheet), GetLinkItem(field)); };
-    headingRows = readHeading().rows;
-    if (!RefreshSheetInExcel(excel, sheet) || !SaveWorkbookCopy(workbook, path)) {
+    headingRows = ValueOr(readHeading).rows;
+    const bool isRefreshed = RefreshSheetInExcel(excel, sheet);
+    const SheetHeading heading = isRefreshed ? readHeading() : SheetHeading();
+    if (!isRefreshed || !SaveWorkbookCopy(workbook, path)) {
         processForm_.PostError(L"Неудалось обновить лист");
         return false;
     }
-    const SheetHeading heading = readHeading();
     headingRows = heading.rows;
     if (heading.isMisplaced) {
         processForm_.PostWarning(L"Область заголовка листа (" + heading.headingAddress +

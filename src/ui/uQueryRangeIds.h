@@ -1,0 +1,8 @@
+#pragma once
+
+#define IDD_QUERY_RANGE 3000
+#define IDC_RANGE_BOOK 3001
+#define IDC_RANGE_OPEN 3002
+#define IDC_RANGE_SHEET 3003
+#define IDC_RANGE_RANGE 3004
+#define IDC_RANGE_SELECT 3005
