@@ -8,7 +8,8 @@ Commands::Commands(Workspace& workspace, ServerConnection& connection, RefreshCo
       refresh_(refresh),
       indicators_(workspace, connection),
       consts_(workspace),
-      document_(workspace) {}
+      document_(workspace),
+      sheets_(workspace) {}
 
 TCommandButtonEventSink::ClickHandler Commands::HandlerFor(Command command) {
     return [this, command](const Automation& button, VARIANT_BOOL& cancelDefault) {
@@ -40,10 +41,10 @@ void Commands::Execute(Command command, const ActionTag& tag) {
         case Command::Consts: consts_.ConstsClick(); break;
         case Command::Params: document_.ParamsClick(); break;
         case Command::Properties: document_.PropertiesClick(); break;
-        case Command::InsertSheet:
-        case Command::RefreshSheet:
-        case Command::EditSheetLink:
-        case Command::DeleteSheet: break;
+        case Command::InsertSheet: sheets_.InsertSheetClick(); break;
+        case Command::RefreshSheet: refresh_.RefreshSheetClick(tag); break;
+        case Command::EditSheetLink: sheets_.EditSheetLinkClick(); break;
+        case Command::DeleteSheet: sheets_.DeleteSheetClick(tag); break;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "addin/uDocumentCommands.h"
 #include "addin/uIndicatorCommands.h"
 #include "addin/uRefreshCommands.h"
+#include "addin/uSheetCommands.h"
 #include "shared/ComAddInUtils.h"
 
 namespace qv {
@@ -44,6 +45,7 @@ private:
     IndicatorCommands indicators_;
     ConstCommands consts_;
     DocumentCommands document_;
+    SheetCommands sheets_;
 };
 
 }  // namespace qv

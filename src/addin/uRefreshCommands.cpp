@@ -5,7 +5,6 @@
 #include "platform/uLocale.h"
 #include "platform/uMessageLoop.h"
 #include "word/uEvents.h"
-#include "word/uOmbrinSheetUtils.h"
 
 namespace qv {
 namespace {
@@ -123,12 +122,23 @@ bool RefreshCommands::RefreshSheets(const word::Document& document) {
     if (!document) {
         return false;
     }
-    model_.SetDocument(document);
-    const TOmbrinSheetUtils sheets(document, model_.processForm, model_.parentWnd,
-                                   workspace_.contexts.Find(document).Interface());
     const DocumentOperation operation(workspace_, document);
     operation.SuspendScreenUpdating();
-    return sheets.RefreshAllSheets();
+    return SheetRefresher(document).RefreshAllSheets();
+}
+
+void RefreshCommands::RefreshSheetClick(const ActionTag& tag) {
+    const word::Document document = workspace_.ActiveDocument();
+    if (document && !tag.data.empty()) {
+        const DocumentOperation operation(workspace_, document);
+        operation.SuspendScreenUpdating();
+        SheetRefresher(document).RefreshOneSheet(MakeTag(tag.data, tag.name));
+    }
+}
+
+TOmbrinSheetUtils RefreshCommands::SheetRefresher(const word::Document& document) {
+    model_.SetDocument(document);
+    return {document, model_.processForm, model_.parentWnd, workspace_.contexts.Find(document).Interface()};
 }
 
 void RefreshCommands::StampLastRefresh(const word::Document& document) {

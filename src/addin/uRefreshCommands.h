@@ -2,6 +2,8 @@
 #pragma once
 
 #include "addin/uServerConnection.h"
+#include "shared/uGlobalOmbrinConst.h"
+#include "word/uOmbrinSheetUtils.h"
 
 namespace qv {
 
@@ -15,8 +17,11 @@ public:
     bool RefreshAll(const word::Document& document);
     bool RefreshIndicators(const word::Document& document);
     bool RefreshSheets(const word::Document& document);
+    // The tag names a workbook and one of its sheets.
+    void RefreshSheetClick(const ActionTag& tag);
 
 private:
+    TOmbrinSheetUtils SheetRefresher(const word::Document& document);
     bool RefreshWholeDocument(const word::Document& document);
     bool RefreshModel(const word::Document& document);
     bool PlaceIndicators(RefreshRun& run);
