@@ -27,13 +27,9 @@ ComPtr<IXMLDOMDocument2> ParseDom(BSTR markup) {
 }
 
 std::wstring DomText(IXMLDOMDocument2* document) {
-    ComPtr<IXMLDOMElement> root;
-    if (document != nullptr) {
-        CheckCall(document->get_documentElement(&root));
-    }
     Bstr markup;
-    if (root) {
-        CheckCall(root->get_xml(markup.Put()));
+    if (document != nullptr) {
+        CheckCall(document->get_xml(markup.Put()));
     }
     return markup.Text();
 }

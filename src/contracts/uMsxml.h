@@ -12,7 +12,7 @@ namespace qv {
 // Null for a text that is not well-formed.
 ComPtr<IXMLDOMDocument2> ParseDom(BSTR markup);
 
-// The markup of the root element; empty for no document and for one without a root.
+// Empty for no document.
 std::wstring DomText(IXMLDOMDocument2* document);
 
 }  // namespace qv

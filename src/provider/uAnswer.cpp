@@ -4,6 +4,7 @@
 
 #include "platform/uBstr.h"
 #include "platform/uText.h"
+#include "platform/uVariant.h"
 
 namespace qv {
 
@@ -31,11 +32,22 @@ XmlDocument DocumentOf(const Answer& answer) {
 }
 
 Dom ToDom(XmlNode document) {
-    Dom dom = ParseDom(Bstr(XMLText(document)).Get());
+    // A declaration would name an encoding that this text is not in.
+    Dom dom = ParseDom(Bstr(XMLText(document.last_child())).Get());
     if (!dom) {
         throw Error(L"Ответ сервера не является корректным XML-документом.");
     }
     return dom;
+}
+
+Dom WithDeclaration(Dom document) {
+    ComPtr<IXMLDOMProcessingInstruction> declaration;
+    ComPtr<IXMLDOMElement> root;
+    CheckCall(document->createProcessingInstruction(
+        Bstr(L"xml").Get(), Bstr(LR"(version="1.0" encoding="windows-1251")").Get(), &declaration));
+    CheckCall(document->get_documentElement(&root));
+    CheckCall(document->insertBefore(declaration.Get(), Variant(root.Get()).Raw(), nullptr));
+    return document;
 }
 
 Dom ExceptionDom(std::wstring message) {

@@ -26,8 +26,9 @@ std::optional<std::wstring> ExceptionIn(XmlNode node);
 // Raises for a failed answer, for one that is no XML, and for an "Exception" document.
 XmlDocument DocumentOf(const Answer& answer);
 
-// Raises for what MSXML does not accept.
+// The root element alone. Raises for what MSXML does not accept.
 Dom ToDom(XmlNode document);
+Dom WithDeclaration(Dom document);
 Dom ExceptionDom(std::wstring message);
 
 }  // namespace qv

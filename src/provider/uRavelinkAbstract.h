@@ -38,7 +38,7 @@ public:
 
     virtual Answer GetMetadataDate() = 0;
     virtual Answer GetRecordsetData(const std::wstring& providerId, const std::wstring& query) = 0;
-    virtual XmlDocument GetCellsetData(const std::wstring& providerId, const std::wstring& query) = 0;
+    virtual Dom GetCellsetData(const std::wstring& providerId, const std::wstring& query) = 0;
     virtual Answer Writeback(const std::wstring& data) = 0;
     virtual Answer GetTaskContext(int taskId) = 0;
     virtual Answer UpdateTaskParams(const TaskUpdate& update) = 0;

@@ -92,8 +92,8 @@ Answer TRavelinkNew::GetRecordsetData(const std::wstring& providerId, const std:
     return Call(&IRavelinkCOMWrapper::GetRecordsetData, providerId, query);
 }
 
-XmlDocument TRavelinkNew::GetCellsetData(const std::wstring& providerId, const std::wstring& query) {
-    return DocumentOf(Call(&IRavelinkCOMWrapper::GetCellsetData, providerId, query));
+Dom TRavelinkNew::GetCellsetData(const std::wstring& providerId, const std::wstring& query) {
+    return ToDom(NodeOf(DocumentOf(Call(&IRavelinkCOMWrapper::GetCellsetData, providerId, query))));
 }
 
 Answer TRavelinkNew::Writeback(const std::wstring& data) {

@@ -96,7 +96,7 @@ Answer TRavelinkOld::GetRecordsetData(const std::wstring& providerId, const std:
     return CallWebMethod(QueryRequest(L"GetRecordsetData2", providerId, query)).Result();
 }
 
-XmlDocument TRavelinkOld::GetCellsetData(const std::wstring& providerId, const std::wstring& query) {
+Dom TRavelinkOld::GetCellsetData(const std::wstring& providerId, const std::wstring& query) {
     return CallWebMethod(QueryRequest(L"GetCellsetData2", providerId, query)).Cellset();
 }
 

@@ -17,7 +17,7 @@ public:
 
     Answer GetMetadataDate() override;
     Answer GetRecordsetData(const std::wstring& providerId, const std::wstring& query) override;
-    XmlDocument GetCellsetData(const std::wstring& providerId, const std::wstring& query) override;
+    Dom GetCellsetData(const std::wstring& providerId, const std::wstring& query) override;
     Answer Writeback(const std::wstring& data) override;
     Answer GetTaskContext(int taskId) override;
     Answer UpdateTaskParams(const TaskUpdate& update) override;

@@ -145,7 +145,8 @@ void WINAPI GetMetadataDate(BSTR* result, IRavelink* self) {
 }
 
 VARIANT_BOOL WINAPI GetMetaData(IRavelink* self, IXMLDOMDocument2** document) {
-    return ToVariantBool(ForwardForDocument(document, self, [](Transport& transport) { return transport.GetMetaData(); }));
+    return ToVariantBool(
+        ForwardForDocument(document, self, [](Transport& transport) { return transport.GetMetaData(); }));
 }
 
 void WINAPI Writeback(BSTR* result, IRavelink* self, BSTR data) {
@@ -176,9 +177,8 @@ VARIANT_BOOL WINAPI GetRecordsetData(IRavelink* self, BSTR providerId, BSTR quer
 VARIANT_BOOL WINAPI GetCellsetData(IRavelink* self, BSTR providerId, BSTR query, IXMLDOMDocument2** data,
                                    BSTR* errorText) {
     Dom cellset;
-    const bool worked = ForwardAfresh(self, [&](Transport& transport) {
-        cellset = ToDom(NodeOf(transport.GetCellsetData(TextOf(providerId), TextOf(query))));
-    });
+    const bool worked = ForwardAfresh(
+        self, [&](Transport& transport) { cellset = transport.GetCellsetData(TextOf(providerId), TextOf(query)); });
     Store(data, cellset);
     // An out argument holds nothing of the caller's that could be freed.
     if (errorText != nullptr) {
@@ -200,7 +200,8 @@ VARIANT_BOOL WINAPI UpdateMemberList(IRavelink* self, BSTR providerId, IXMLDOMDo
             {TextAt(source, L"function_result/@URL"), TextAt(source, L"function_result/Dimension/@processing_date")});
     });
     if (refresh) {
-        ForwardForDocument(destination, self, [&](Transport& transport) { return transport.RenewMemberList(request()); });
+        ForwardForDocument(destination, self,
+                           [&](Transport& transport) { return transport.RenewMemberList(request()); });
     }
     return ToVariantBool(refresh);
 }

@@ -83,15 +83,15 @@ Answer SoapResponse::Result() const {
 }
 
 std::wstring SoapResponse::OutParameter(const wchar_t* name) const {
-    return Trim(GetNodeText(Element().find_child([&](XmlNode child) { return EqualsIgnoringCase(child.name(), name); })));
+    return Trim(
+        GetNodeText(Element().find_child([&](XmlNode child) { return EqualsIgnoringCase(child.name(), name); })));
 }
 
-XmlDocument SoapResponse::Cellset() && {
+Dom SoapResponse::Cellset() const {
     if (const auto error = CellsetError()) {
         throw Error(*error);
     }
-    AddXMLHeader(NodeOf(envelope_));
-    return std::move(envelope_);
+    return WithDeclaration(ToDom(NodeOf(envelope_)));
 }
 
 std::optional<std::wstring> SoapResponse::CellsetError() const {
@@ -104,8 +104,9 @@ std::optional<std::wstring> SoapResponse::CellsetError() const {
         const std::wstring title = Body() ? L"" : TitleOf(text_);
         return title.empty() ? answer.error : title;
     }
-    // The result holds its document either as elements or as text, and need not escape the text of an exception.
-    if (const auto exception = ExceptionIn(ResultElement().child(L"Exception") ? ResultElement() : NodeOf(ParseXML(answer.text)))) {
+    // The result holds its document as elements or as text, in which a message is not always escaped.
+    const XmlDocument parsed = ParseXML(answer.text);
+    if (const auto exception = ExceptionIn(parsed ? NodeOf(parsed) : ResultElement())) {
         return exception;
     }
     return answer.text.starts_with(L"<Exception>") ? std::optional(answer.text) : std::nullopt;

@@ -28,7 +28,7 @@ public:
     Answer Result() const;
     std::wstring OutParameter(const wchar_t* name) const;
     // The whole envelope. Raises for a failure of any kind.
-    XmlDocument Cellset() &&;
+    Dom Cellset() const;
 
 private:
     XmlNode Body() const { return NodeOf(envelope_).first_element_by_path(L"soap:Envelope/soap:Body"); }

@@ -56,7 +56,8 @@ TEST_F(Transport, BeforeConnectNothingIsKnownAndDataCallsSayWhy) {
 }
 
 TEST_F(Transport, BothComputeAnIndicator) {
-    const std::wstring item = ReplaceAll(server.Data().FindDimension(sample::kItem).UniqueName(sample::kAwkwardItem), L"'", L"''");
+    const std::wstring item =
+        ReplaceAll(server.Data().FindDimension(sample::kItem).UniqueName(sample::kAwkwardItem), L"'", L"''");
     const std::wstring query = L"WITH  MEMBER [Статьи бюджета].[Разделы].[Slicer]  AS 'AGGREGATE({" + item +
                                L",[Статьи бюджета].[Разделы].[Культура]})' MEMBER [MEASURES].[S_i3] AS "
                                L"'[MEASURES].[Факт]' SELECT {[MEASURES].[S_i3]} on Axis(0) FROM [Исполнение бюджета] "
@@ -68,7 +69,8 @@ TEST_F(Transport, BothComputeAnIndicator) {
 
     for (const Via via : {Via::Soap, Via::Wrapper}) {
         Connect(via);
-        EXPECT_EQ(ValueAt(provider.GetRecordsetData(L"0", query).value(), L"function_result/data/row", L"S_i3"), L"1234,5");
+        EXPECT_EQ(ValueAt(provider.GetRecordsetData(L"0", query).value(), L"function_result/data/row", L"S_i3"),
+                  L"1234,5");
         for (const auto& [good, bad] : {std::pair(L"''", L"'"), std::pair(L"]]", L"]"), std::pair(L"2008", L"1908"),
                                         std::pair(L"[2008],", L"[2008],[Период].[2007],")}) {
             EXPECT_FALSE(provider.GetRecordsetData(L"0", ReplaceAll(query, good, bad))) << good;
@@ -146,7 +148,8 @@ TEST_F(Transport, RequestsAreAsciiAndCarryEveryValueWhole) {
     EXPECT_EQ(calls[1].parameters.at(L"dimensionName"), awkward);
     EXPECT_EQ(calls[1].parameters.at(L"memberPropertiesNames"), L"a b|c,d\"e,,f");
     for (const Call& call : calls) {
-        EXPECT_THAT(call.http.body, testing::StartsWith(R"(<?xml version="1.0" encoding="windows-1251"?><soap:Envelope)"));
+        EXPECT_THAT(call.http.body,
+                    testing::StartsWith(R"(<?xml version="1.0" encoding="windows-1251"?><soap:Envelope)"));
         EXPECT_THAT(call.http.body, testing::Each(testing::Gt('\0')));
     }
 }
@@ -165,16 +168,15 @@ TEST_F(Transport, AddressAndNamespaceReachTheHeaders) {
 
 TEST_F(Transport, ABadAnswerFailsEveryKindOfCallAndOnlyThatOne) {
     const std::wstring page = L"<html><head><title>Прокси</title></head><body>Доступ закрыт</body></html>";
-    const std::pair<Misbehaviour, std::wstring> cases[]{
-        {SoapFault(L"a < b"), L"a < b"},
-        {SoapFault(L""), L"пустой ответ"},
-        {ExceptionResult(L"Куб недоступен"), L"Куб недоступен"},
-        {ExceptionResult(L""), L"пустой ответ"},
-        {RawAnswer(page), L"Прокси"},
-        {RawAnswer(L""), L"пустой ответ"},
-        {RawAnswer(L"\x01]]>"), L"]]>"},
-        {Http500(), L"Internal Server Error"},
-        {DropMidAnswer(), L"твет сервера"}};
+    const std::pair<Misbehaviour, std::wstring> cases[]{{SoapFault(L"a < b"), L"a < b"},
+                                                        {SoapFault(L""), L"пустой ответ"},
+                                                        {ExceptionResult(L"Куб недоступен"), L"Куб недоступен"},
+                                                        {ExceptionResult(L""), L"пустой ответ"},
+                                                        {RawAnswer(page), L"Прокси"},
+                                                        {RawAnswer(L""), L"пустой ответ"},
+                                                        {RawAnswer(L"\x01]]>"), L"]]>"},
+                                                        {Http500(), L"Internal Server Error"},
+                                                        {DropMidAnswer(), L"твет сервера"}};
     const std::pair<const wchar_t*, std::function<bool()>> calls[]{
         {L"GetRecordsetData2", [&] { return provider.GetRecordsetData(L"0", kQuery).has_value(); }},
         {L"GetCellsetData2", [&] { return GetCellset().worked; }},
@@ -210,17 +212,19 @@ TEST_F(Transport, TextMethodsHandOnAFaultButNotAForeignPage) {
 TEST_F(Transport, ACellsetIsTheWholeEnvelopeOrTheWrappersDocument) {
     Connect();
     Cellset cellset = GetCellset();
-    EXPECT_THAT(DomText(cellset.document.Get()), testing::StartsWith(L"<soap:Envelope"));
+    ASSERT_TRUE(cellset.worked);
     ComPtr<IXMLDOMNode> first;
     DOMNodeType type{};
     cellset.document->get_firstChild(&first);
     first->get_nodeType(&type);
     EXPECT_EQ(type, NODE_PROCESSING_INSTRUCTION);
+    EXPECT_THAT(DomText(cellset.document.Get()), HasSubstr(L"<soap:Envelope"));
 
     for (const auto& [misbehaviour, error] :
          {std::pair(Http500(), L"Internal Server Error"), std::pair(SoapFault(L"Сбой"), L"Сбой"),
           std::pair(Result(L"<Exception>a < b</Exception>"), L"<Exception>a < b</Exception>"),
-          std::pair(RawAnswer(L"<a><GetCellsetDataNewResult>Exception: x</GetCellsetDataNewResult></a>"), L"Exception: x")}) {
+          std::pair(RawAnswer(L"<a><GetCellsetDataNewResult>Exception: x</GetCellsetDataNewResult></a>"),
+                    L"Exception: x")}) {
         server.Once(L"GetCellsetData2", misbehaviour);
         cellset = GetCellset();
         EXPECT_FALSE(cellset.worked || cellset.document);
