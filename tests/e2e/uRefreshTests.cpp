@@ -1,4 +1,5 @@
 #include "e2e/uAddinTest.h"
+#include "platform/uBstr.h"
 
 namespace qv::test {
 namespace {
@@ -75,6 +76,163 @@ TEST_F(Refresh, TheButtonConnectsAndPutsEveryKindOfFigureIntoTheText) {
     PlanOf(L"2008", 2000);
     word.Press(L"Показатели");
     EXPECT_THAT(ShownValues(reopened, L"norvel_scm_i1"), ElementsAre(L"2,00", L"2,00"));
+}
+
+TEST_F(Refresh, MacrosRunAroundItAndTheirFailureDoesNotStopIt) {
+    Connect();
+    const auto document = OpenThreeYears();
+    EXPECT_TRUE(RefreshAll());
+    EXPECT_THAT(macros, ElementsAre(L"before: ?; ?; ?", L"after: 100,00; 200,00; 300,00"));
+
+    beforeRefresh = afterRefresh = [] { throw Error(L"Деление на ноль"); };
+    PlanOf(L"2007", 111);
+    EXPECT_TRUE(RefreshAll());
+    EXPECT_EQ(word.Text(document), L"111,00; 200,00; 300,00");
+    EXPECT_THAT(ReadProcessWindow().Warnings(), SizeIs(2));
+    ExpectAtRest();
+}
+
+TEST_F(Refresh, OneFailedIndicatorKeepsItsFigureAndFailsTheWhole) {
+    Connect();
+    const auto document = OpenThreeYears();
+    server.Once(L"GetRecordsetData2", standin::ExceptionResult(L"Куб занят"), 2);
+
+    EXPECT_FALSE(RefreshAll());
+
+    EXPECT_EQ(word.Text(document), L"100,00; ?; 300,00");
+    EXPECT_THAT(macros, ElementsAre(L"before: ?; ?; ?"));
+    EXPECT_EQ(word.BoxText(kDateBox), kUnknownDate);
+    const ProcessReport process = ReadProcessWindow();
+    EXPECT_EQ(process.outcome, kRefreshFailed);
+    EXPECT_THAT(process.Errors(), ElementsAre(L"Ошибка при размещении показателя \"План 2008\". Куб занят"));
+    ExpectAtRest();
+}
+
+TEST_F(Refresh, AServerThatGoesMidwayLeavesTheModelWhole) {
+    Connect();
+    const auto document = OpenThreeYears();
+    ASSERT_TRUE(RefreshAll());
+    const auto scripts = StoredScripts(document);
+
+    PlanOf(L"2007", 111);
+    PlanOf(L"2009", 333);
+    server.Once(L"GetRecordsetData2", standin::DropMidAnswer(), 2);
+    server.Once(L"GetRecordsetData2", standin::Http500(), 3);
+    EXPECT_FALSE(RefreshAll());
+    EXPECT_EQ(word.Text(document), L"111,00; 200,00; 300,00");
+    ExpectAtRest();
+
+    server.Stop();
+    EXPECT_FALSE(RefreshAll());
+    EXPECT_EQ(ReadProcessWindow().outcome, kRefreshFailed);
+    EXPECT_EQ(word.Text(document), L"111,00; 200,00; 300,00");
+    EXPECT_EQ(StoredScripts(document), scripts);
+    ExpectAtRest();
+}
+
+TEST_F(Refresh, AFailureOfWordIsNeverTakenForSuccess) {
+    Connect();
+    const auto document = OpenThreeYears();
+    ASSERT_TRUE(RefreshAll());
+
+    for (const wchar_t* member : {L"Word.Document.Scripts", L"Office.Script.ScriptText", L"Word.Document.Fields",
+                                  L"Word.Variable.Value", L"Word.Field.Update"}) {
+        SCOPED_TRACE(testing::PrintToString(member));
+        const auto scripts = StoredScripts(document);
+        word.FailMember(member);
+        VARIANT_BOOL done = VARIANT_TRUE;
+        Planning()->RefreshAll(&done);
+        word.StopFailing();
+
+        EXPECT_EQ(done, VARIANT_FALSE);
+        EXPECT_EQ(ReadProcessWindow().outcome, kRefreshFailed);
+        EXPECT_EQ(StoredScripts(document), scripts);
+        ExpectAtRest();
+    }
+    EXPECT_TRUE(RefreshAll());
+}
+
+TEST_F(Refresh, AnInvalidIndicatorStopsItBeforeAnyQuery) {
+    Connect();
+    const auto document = OpenReport([&](ReportBuilder& report) {
+        report.Indicator(PlanOf(L"2008", 1));
+        report.Indicator({.name = L"Долг", .cube = L"Долговая книга"});
+    });
+
+    EXPECT_FALSE(RefreshAll());
+
+    const ProcessReport process = ReadProcessWindow();
+    EXPECT_THAT(process.Warnings(), ElementsAre(HasSubstr(L"куб \"Долговая книга\" не существует")));
+    EXPECT_THAT(process.Errors(), ElementsAre(L"Некорректное состояние метаданных"));
+    EXPECT_THAT(server.Queries(), IsEmpty());
+    EXPECT_EQ(word.Text(document), L"??");
+}
+
+TEST_F(Refresh, ADocumentWithoutIndicatorsSaysSo) {
+    const auto plain = word.NewDocument(L"Текст");
+    dialogs.ExpectMessage(L"Информация", L"Документ не содержит показателей");
+    word.Press(L"Показатели");
+    EXPECT_TRUE(RefreshAll());
+    EXPECT_THAT(server.Calls(), IsEmpty());
+    EXPECT_THAT(StoredScripts(plain), IsEmpty());
+
+    Connect();
+    const auto emptied = OpenReport([&](ReportBuilder& report) { report.Indicator(PlanOf(L"2008", 1)); });
+    emptied.Fields().Item(1).Delete();
+    EXPECT_TRUE(RefreshAll());
+    EXPECT_THAT(ReadProcessWindow().Infos(), testing::Contains(L"Документ не содержит показателей"));
+    EXPECT_THAT(StoredScripts(emptied), ElementsAre(testing::Pair(kModelScript, Not(HasSubstr(L"План 2008")))));
+    EXPECT_EQ(emptied.Variables().Count(), 0);
+}
+
+TEST_F(Refresh, NothingWritesOverADamagedModel) {
+    Connect();
+    const auto document = OpenThreeYears();
+    const office::Script model = document.Scripts().Item(kModelScript);
+    model.SetScriptText(model.ScriptText().substr(0, 300));
+    const auto scripts = StoredScripts(document);
+
+    EXPECT_FALSE(RefreshAll());
+    EXPECT_THAT(ReadProcessWindow().Errors(), ElementsAre(kMetadataError));
+
+    for (const wchar_t* command : {L"Вставить показатель...", L"Вставить константу...", L"Константы...", L"Параметры..."}) {
+        dialogs.ExpectMessage(L"Ошибка", kMetadataError);
+        word.Press(command);
+    }
+    dialogs.ExpectMessage(L"Ошибка", kMetadataError);
+    dialogs.Expect(L"Свойства", [](const ShownDialog& dialog) { dialog.Press(L"Применить"); });
+    word.Press(L"Свойства...");
+    ExpectConnectionDialog();
+    word.Press(L"Соединение...");
+    LONG result = 0;
+    EXPECT_EQ(Planning()->SetConnection(Bstr(server.URL()).Get(), Bstr(L"Другая").Get(), &result), S_OK);
+    EXPECT_EQ(Planning()->SetTaskContext(nullptr), S_OK);
+    EXPECT_EQ(DocumentAutomation()->SetFilterValue(Bstr(sample::kPeriod).Get(), Variant::Null().Raw()), S_OK);
+
+    EXPECT_THAT(StoredScripts(document), testing::IsSupersetOf(scripts));
+    ExpectAtRest();
+}
+
+TEST_F(Refresh, EachDocumentGetsTheFiguresOfItsOwnServer) {
+    Connect();
+    const auto first = OpenReport([&](ReportBuilder& report) { report.Indicator(PlanOf(L"2008", 1)); });
+    SampleServer otherServer;
+    otherServer.Data().SetFigure(sample::kBudgetCube, sample::kPlan, {{sample::kPeriod, {L"2008"}}}, 2);
+    const auto second = OpenReport([&](ReportBuilder& report) {
+        report.Indicator(PlanOf(L"2008", 1));
+        report.InnerData(L"URL", otherServer.URL());
+    });
+    // With no dialog: the stored settings follow the active document.
+    EXPECT_TRUE(RefreshAll());
+    EXPECT_EQ(word.Text(first), L"?");
+    EXPECT_EQ(word.Text(second), L"2,00");
+
+    first.Activate();
+    EXPECT_EQ(word.BoxText(kDateBox), kUnknownDate);
+    EXPECT_TRUE(RefreshAll());
+    EXPECT_EQ(word.Text(first), L"1,00");
+    EXPECT_THAT(StoredScripts(second).at(kModelScript), HasSubstr(otherServer.URL()));
+    EXPECT_THAT(StoredScripts(first).at(kModelScript), HasSubstr(server.URL()));
 }
 
 }  // namespace
