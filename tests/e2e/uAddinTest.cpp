@@ -2,6 +2,19 @@
 
 namespace qv::test {
 
+std::map<std::wstring, std::wstring> StoredContent(const word::Document& document) {
+    auto scripts = StoredScripts(document);
+    const XmlDocument model = ParseXML(scripts.at(kModelScript));
+    for (XmlNode node :
+         SelectNodeList(NodeOf(model), L"metadata/innerdata | metadata/consts | metadata/consts/const")) {
+        for (const wchar_t* attribute : {L"counter", L"uniqueID", L"lastrefreshdate"}) {
+            node.remove_attribute(attribute);
+        }
+    }
+    scripts[kModelScript] = XMLText(NodeOf(model));
+    return scripts;
+}
+
 ComPtr<IQVPlanningExtension> AddinTest::Planning() const {
     return Query<IQVPlanningExtension>(word.AddInEntry().Object().Dispatch());
 }

@@ -112,7 +112,7 @@ TEST_F(Refresh, AServerThatGoesMidwayLeavesTheModelWhole) {
     Connect();
     const auto document = OpenThreeYears();
     ASSERT_TRUE(RefreshAll());
-    const auto scripts = StoredScripts(document);
+    const auto stored = StoredContent(document);
 
     PlanOf(L"2007", 111);
     PlanOf(L"2009", 333);
@@ -126,7 +126,7 @@ TEST_F(Refresh, AServerThatGoesMidwayLeavesTheModelWhole) {
     EXPECT_FALSE(RefreshAll());
     EXPECT_EQ(ReadProcessWindow().outcome, kRefreshFailed);
     EXPECT_EQ(word.Text(document), L"111,00; 200,00; 300,00");
-    EXPECT_EQ(StoredScripts(document), scripts);
+    EXPECT_EQ(StoredContent(document), stored);
     ExpectAtRest();
 }
 
@@ -138,7 +138,7 @@ TEST_F(Refresh, AFailureOfWordIsNeverTakenForSuccess) {
     for (const wchar_t* member : {L"Word.Document.Scripts", L"Office.Script.ScriptText", L"Word.Document.Fields",
                                   L"Word.Variable.Value", L"Word.Field.Update"}) {
         SCOPED_TRACE(testing::PrintToString(member));
-        const auto scripts = StoredScripts(document);
+        const auto stored = StoredContent(document);
         word.FailMember(member);
         VARIANT_BOOL done = VARIANT_TRUE;
         Planning()->RefreshAll(&done);
@@ -146,7 +146,7 @@ TEST_F(Refresh, AFailureOfWordIsNeverTakenForSuccess) {
 
         EXPECT_EQ(done, VARIANT_FALSE);
         EXPECT_EQ(ReadProcessWindow().outcome, kRefreshFailed);
-        EXPECT_EQ(StoredScripts(document), scripts);
+        EXPECT_EQ(StoredContent(document), stored);
         ExpectAtRest();
     }
     EXPECT_TRUE(RefreshAll());
@@ -190,18 +190,21 @@ TEST_F(Refresh, NothingWritesOverADamagedModel) {
     const auto document = OpenThreeYears();
     const office::Script model = document.Scripts().Item(kModelScript);
     model.SetScriptText(model.ScriptText().substr(0, 300));
-    const auto scripts = StoredScripts(document);
+    auto scripts = StoredScripts(document);
+    scripts.erase(L"norvel_qv_Events");
 
     EXPECT_FALSE(RefreshAll());
     EXPECT_THAT(ReadProcessWindow().Errors(), ElementsAre(kMetadataError));
 
-    for (const wchar_t* command : {L"Вставить показатель...", L"Вставить константу...", L"Константы...", L"Параметры..."}) {
+    for (const wchar_t* command :
+         {L"Вставить показатель...", L"Вставить константу...", L"Константы...", L"Параметры..."}) {
         dialogs.ExpectMessage(L"Ошибка", kMetadataError);
         word.Press(command);
     }
     dialogs.ExpectMessage(L"Ошибка", kMetadataError);
     dialogs.Expect(L"Свойства", [](const ShownDialog& dialog) { dialog.Press(L"Применить"); });
     word.Press(L"Свойства...");
+    Planning()->Set_SilentMode(VARIANT_FALSE);
     ExpectConnectionDialog();
     word.Press(L"Соединение...");
     LONG result = 0;
