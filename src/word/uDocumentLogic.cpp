@@ -131,7 +131,8 @@ void TDocumentLogic::SyncConnectionAttributes() {
     }
     const std::wstring connectedUrl = provider.URL();
     const std::wstring connectedScheme = provider.Scheme();
-    if (!connectedUrl.empty() && !connectedScheme.empty() && connectedUrl + connectedScheme != url + schemeName) {
+    const bool isSameServer = connectedUrl + connectedScheme == url + schemeName;
+    if (!connectedUrl.empty() && !connectedScheme.empty() && !isSameServer) {
         url = connectedUrl;
         schemeName = connectedScheme;
     }
