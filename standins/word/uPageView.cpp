@@ -119,7 +119,7 @@ int PageView::PositionAt(POINT point) const {
 }
 
 PageView::Font PageView::MakeFont(int height, int weight) {
-    return Font(CreateFontW(-height, 0, 0, 0, weight, FALSE, FALSE, FALSE, RUSSIAN_CHARSET, 0, 0, ANTIALIASED_QUALITY,
+    return Font(CreateFontW(-height, 0, 0, 0, weight, FALSE, FALSE, FALSE, RUSSIAN_CHARSET, 0, 0, CLEARTYPE_QUALITY,
                             FF_ROMAN, L"Times New Roman"));
 }
 
