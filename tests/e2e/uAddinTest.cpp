@@ -1,8 +1,11 @@
 #include "e2e/uAddinTest.h"
 
+#include "platform/uCodePage.h"
+#include "platform/uText.h"
+
 namespace qv::test {
 
-std::map<std::wstring, std::wstring> StoredContent(const word::Document& document) {
+std::string StoredContent(const word::Document& document) {
     auto scripts = StoredScripts(document);
     const XmlDocument model = ParseXML(scripts.at(kModelScript));
     for (XmlNode node :
@@ -11,8 +14,16 @@ std::map<std::wstring, std::wstring> StoredContent(const word::Document& documen
             node.remove_attribute(attribute);
         }
     }
+    // A save of the date alone leaves "innerdata" last, and a full one first.
+    XmlNode root = model->document_element();
+    root.prepend_move(root.child(L"innerdata"));
     scripts[kModelScript] = XMLText(NodeOf(model));
-    return scripts;
+
+    std::wstring content;
+    for (const auto& [id, text] : scripts) {
+        content += id + L":" + ReplaceAll(text, L"<", L"\n<") + L"\n";
+    }
+    return Encode(content, CP_UTF8);
 }
 
 ComPtr<IQVPlanningExtension> AddinTest::Planning() const {

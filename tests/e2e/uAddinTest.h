@@ -23,8 +23,9 @@ inline constexpr const wchar_t* kRefreshFailed = L"Ошибка при обно�
 inline constexpr const wchar_t* kMetadataError = L"Ошибка в метаданных документа";
 inline constexpr const wchar_t* kModelScript = L"norvel_qv_metadataXML";
 
-// The document's scripts, without what every save or refresh moves on: the counters and the date.
-std::map<std::wstring, std::wstring> StoredContent(const word::Document& document);
+// The document's scripts, without what every save or refresh moves on: the counters and the date. Each tag is on a
+// line of its own, so that a failed comparison shows the difference.
+std::string StoredContent(const word::Document& document);
 
 class AddinTest : public testing::Test {
 protected:
