@@ -80,7 +80,8 @@ private:
         const SIZE size = MeasureText(Font(), text, largest.cx);
         const bool scrolls = size.cy > largest.cy;
         const Memo control(Item(scrolls ? IDC_MESSAGE_LONG_TEXT : IDC_MESSAGE_TEXT));
-        const SIZE shown = scrolls ? largest : size;
+        // A smoothed font is drawn a little wider than it measures.
+        const SIZE shown = scrolls ? largest : SIZE{size.cx + size.cx / 20 + 2, size.cy};
         const LONG left = icon.right + margin_.cx;
         const LONG top = std::max(icon.top, (icon.top + icon.bottom - shown.cy) / 2);
         control.SetBounds({left, top, left + shown.cx, top + shown.cy});
