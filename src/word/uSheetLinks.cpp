@@ -1,5 +1,7 @@
 #include "word/uSheetLinks.h"
 
+#include <algorithm>
+
 #include "platform/uGuard.h"
 #include "platform/uText.h"
 #include "shared/uAddinNames.h"
@@ -68,6 +70,14 @@ void RelinkSheetField(const word::Field& field) {
     const word::LinkFormat link = field.LinkFormat();
     const bool isLocked = link.Locked();
     const bool isAutomatic = link.AutoUpdate() && GetLinkItem(field) != AddLocalNamePrefix(L"Таблица");
+    // Word keeps a selection elsewhere in its place, but one in the table goes with the old cells.
+    const word::Selection selection = field.Application().Selection();
+    const Finally restore(
+        [&, wasInTable = selection.Range().InRange(field.Result()), start = selection.Start(), end = selection.End()] {
+            if (const int last = field.Result().End(); wasInTable) {
+                selection.SetRange(std::min(start, last), std::min(end, last));
+            }
+        });
     link.SetSourceFullName(GetLinkSource(field));
     link.SetLocked(isLocked);
     link.SetAutoUpdate(isAutomatic);

@@ -30,7 +30,7 @@ std::vector<word::Field> SheetLinkFields(const word::Document& document);
 // and no field is left.
 word::Field AddSheetLinkField(const word::Range& place, const SheetLink& link);
 
-// Makes Word read the workbook again. Raises when it cannot.
+// Makes Word read the workbook again. Raises when it cannot. The selection stays where it is.
 void RelinkSheetField(const word::Field& field);
 
 // Makes the first rows of the field's table repeat on every page. Does nothing when the table has fewer rows, or
