@@ -104,15 +104,15 @@ bool RunEvent(const word::Document& document, EventKind kind, const ProcessForm&
 }
 
 std::optional<std::vector<std::wstring>> GetDocumentMacros(const word::Document& document) {
-    return ValueOr([&] {
-        std::vector<std::wstring> macros;
+    std::vector<std::wstring> macros;
+    const bool isReadable = Attempt([&] {
         if (const office::VBProject project = document.VBProject()) {
             for (const office::VBComponent& component : project.VBComponents().All()) {
                 ListProcedures(component, macros);
             }
         }
-        return std::optional(macros);
     });
+    return isReadable ? std::optional(std::move(macros)) : std::nullopt;
 }
 
 }  // namespace qv
