@@ -8,8 +8,9 @@
 namespace qv::standin {
 namespace {
 
-// A refresh adds hundreds of lines a second, and painting each would take longer than the work.
-constexpr DWORD kPaintInterval = 100;
+// A refresh adds hundreds of lines a second, and showing each would take longer than the work.
+constexpr DWORD kPaintInterval = 250;
+constexpr UINT_PTR kCatchUpTimer = 1;
 constexpr int kStateColumnUnits = 66;
 
 const wchar_t* StateText(LineState state) {
@@ -89,6 +90,12 @@ ProcessWindow::ProcessWindow(HWND parent, const std::wstring& caption, const Pro
         }
         return message.Default();
     });
+    // For the lines that came too soon after others, should the host let messages run while it waits.
+    OnMessage(WM_TIMER, [this](const Message&) {
+        CatchUp();
+        return 0;
+    });
+    SetTimer(Handle(), kCatchUpTimer, kPaintInterval, nullptr);
     Appear();
 }
 
@@ -122,35 +129,37 @@ void ProcessWindow::FitColumns() const {
 }
 
 void ProcessWindow::ShowLog() {
-    lines_.Send(LVM_SETITEMCOUNT, log_.Lines().size(), LVSICF_NOSCROLL | LVSICF_NOINVALIDATEALL);
-    PaintWhenDue();
+    isBehind_ = true;
+    if (GetTickCount() - caughtUpAt_ >= kPaintInterval) {
+        CatchUp();
+    }
 }
 
 void ProcessWindow::SetProgress(int current, int total) {
-    progress_.Send(PBM_SETPOS, total > 0 ? std::clamp(MulDiv(current, 100, total), 0, 100) : 0);
-    PaintWhenDue();
+    percent_ = total > 0 ? std::clamp(MulDiv(current, 100, total), 0, 100) : 0;
 }
 
-void ProcessWindow::PaintWhenDue() {
-    if (GetTickCount() - paintedAt_ >= kPaintInterval) {
+void ProcessWindow::CatchUp() {
+    if (std::exchange(isBehind_, false)) {
+        lines_.Send(LVM_SETITEMCOUNT, log_.Lines().size(), LVSICF_NOSCROLL);
         lines_.Send(LVM_ENSUREVISIBLE, lines_.Count() - 1, FALSE);
-        lines_.Invalidate();
+        progress_.Send(PBM_SETPOS, percent_);
         PaintNow();
-        paintedAt_ = GetTickCount();
+        caughtUpAt_ = GetTickCount();
     }
 }
 
 void ProcessWindow::Finish(const std::wstring& outcome) {
     Item(IDC_PROCESS_STATUS).SetText(outcome);
     Item(IDCANCEL).Enable(true);
-    progress_.Send(PBM_SETPOS, 100);
-    lines_.Invalidate();
+    KillTimer(Handle(), kCatchUpTimer);
+    percent_ = 100;
+    isBehind_ = true;
+    CatchUp();
     const auto& lines = log_.Lines();
     const auto firstError = std::ranges::find(lines, LineState::Error, &ProcessLine::state);
     if (firstError != lines.end()) {
         lines_.SelectRow(static_cast<int>(firstError - lines.begin()));
-    } else {
-        lines_.Send(LVM_ENSUREVISIBLE, lines_.Count() - 1, FALSE);
     }
 }
 

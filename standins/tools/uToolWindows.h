@@ -30,6 +30,7 @@ public:
     // The log must outlive the window.
     ProcessWindow(HWND parent, const std::wstring& caption, const ProcessLog& log);
 
+    // Brings the window up to date with the log and the progress, at once or very soon.
     void ShowLog();
     void SetProgress(int current, int total);
     // From now on the user can close the window. A closed one is only hidden, and keeps its lines.
@@ -39,7 +40,7 @@ private:
     void GiveCell(LVITEMW& cell);
     LRESULT ColourLine(NMLVCUSTOMDRAW& draw) const;
     void FitColumns() const;
-    void PaintWhenDue();
+    void CatchUp();
     void Close() const;
 
     const ProcessLog& log_;
@@ -48,7 +49,9 @@ private:
     Subclass lineEvents_;
     // The list reads it after the notification has returned.
     std::wstring cellText_;
-    DWORD paintedAt_ = 0;
+    int percent_ = 0;
+    bool isBehind_ = false;
+    DWORD caughtUpAt_ = 0;
 };
 
 }  // namespace qv::standin

@@ -30,12 +30,7 @@ public:
     }
 
     STDMETHODIMP CloseProcess() override {
-        return Update([&] {
-            log_.CloseProcess();
-            if (!log_.IsOpen()) {
-                Finish();
-            }
-        });
+        return Update([&] { log_.CloseProcess(); });
     }
 
     // An error never halts a process here, and there is only one way of showing it.
@@ -64,7 +59,7 @@ private:
         return ComGuard([&] {
             if (log_.IsOpen()) {
                 change();
-                window_->ShowLog();
+                log_.IsOpen() ? window_->ShowLog() : Finish();
             }
         });
     }

@@ -48,6 +48,8 @@ ProcessReport ReadProcessWindow() {
     const ListView list{Window(FindControl(IDC_PROCESS_LINES))};
     if (list.Handle() != nullptr) {
         report.window = list.Parent();
+        // The window takes in the latest lines at its next tick.
+        report.window.Send(WM_TIMER);
         report.caption = report.window.Text();
         report.isOpen = !IsWindowEnabled(GetDlgItem(report.window.Handle(), IDCANCEL));
         report.outcome = report.isOpen ? L"" : Window(GetDlgItem(report.window.Handle(), IDC_PROCESS_STATUS)).Text();

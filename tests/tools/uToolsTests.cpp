@@ -41,6 +41,7 @@ TEST_F(ProcessWindow, AnErrorEndsItsStepAndFailsEverythingAroundIt) {
     form.CloseProcess();
     EXPECT_TRUE(form.IsShowing());
     EXPECT_TRUE(ReadProcessWindow().isOpen);
+    EXPECT_THAT(ReadProcessWindow().Texts(L"Выполняется"), ElementsAre(L"Все объекты"));
     form.OpenOperation(L"Листы", {});
     form.CloseProcess();
 
