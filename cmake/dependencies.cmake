@@ -3,6 +3,8 @@ set(PUGIXML_DIR ${PROJECT_SOURCE_DIR}/build/deps/pugixml/src)
 add_library(pugixml STATIC ${PUGIXML_DIR}/pugixml.cpp)
 target_include_directories(pugixml SYSTEM PUBLIC ${PUGIXML_DIR})
 target_compile_definitions(pugixml PUBLIC PUGIXML_WCHAR_MODE)
+# Every document takes a whole page, and a report holds thousands of tiny member lists in a 32-bit process.
+target_compile_definitions(pugixml PRIVATE PUGIXML_MEMORY_PAGE_SIZE=4096)
 target_compile_options(pugixml PRIVATE -O2 -fno-sanitize=undefined)
 
 set(GOOGLETEST_DIR /usr/src/googletest)
