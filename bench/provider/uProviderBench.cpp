@@ -19,8 +19,9 @@ void CachedMemberList(Report& report) {
     const auto raw = CreateInstance<IRavelink>(kRavelinkClass);
     const Provider provider(raw);
     Require(provider.Connect(server.Login()).has_value(), L"no connection");
-    const Bstr text(provider.GetMemberList({.providerId = L"0", .dimension = L"Получатели"}));
-    Require(SelectNodeList(NodeOf(ParseXML(text.View())), L"//Member").size() == 100'000, L"not the list to measure");
+    const XmlDocument fetched = ParseXML(provider.GetMemberList({.providerId = L"0", .dimension = L"Получатели"}));
+    const Bstr text(XMLText(NodeOf(fetched)));
+    Require(SelectNodeList(NodeOf(fetched), L"//Member").size() == 100'000, L"not the list to measure");
 
     // The add-ins name every level, which makes the filter walk the list.
     ComPtr<IXMLDOMDocument2> list;
@@ -30,15 +31,15 @@ void CachedMemberList(Report& report) {
                                          Bstr(L"Уровень 1$$$Уровень 2$$$Уровень 3").Get(), nullptr);
     };
     const auto release = [&] { list.Reset(); };
-    const double load = Seconds([&] { list = ParseDom(text.Get()); }, release);
-    const double cached = Seconds(get, release);
-    Require(DomText(list.Get()) == text.View() && server.Calls(L"GetMembers2").size() == 1, L"not from the cache");
+    const double load = Seconds([&] { list = ParseDom(text.Get()); }, release, 3);
+    const double cached = Seconds(get, release, 3);
+    Require(provider.LastError().empty() && server.Calls(L"GetMembers2").size() == 1, L"not from the cache");
     report.Line("GetMemberList of 100,000 cached members / MSXML loading them", cached / load, 1.5);
 }
 
 void CurrentMemberList(Report& report) {
     test::SampleServer server;
-    for (int i = 0; i < 12'000; ++i) {
+    for (int i = 0; i < 14'000; ++i) {
         server.Data().dimensions.push_back(standin::GenerateDimension(L"Измерение " + std::to_wstring(i), {1, 1, 1}));
     }
     const Provider provider = server.Connect();
@@ -48,7 +49,7 @@ void CurrentMemberList(Report& report) {
     const MemberListStamp stamp{server.URL(), server.Data().date};
     const auto update = [&] {
         for (int i = 0; i < 1000; ++i) {
-            const MemberRequest request{.providerId = L"0", .dimension = L"Измерение " + std::to_wstring(i * 12)};
+            const MemberRequest request{.providerId = L"0", .dimension = L"Измерение " + std::to_wstring(i * 14)};
             Require(!provider.UpdateMemberList(request, stamp), L"not current");
         }
     };

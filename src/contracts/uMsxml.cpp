@@ -27,9 +27,14 @@ ComPtr<IXMLDOMDocument2> ParseDom(BSTR markup) {
 }
 
 std::wstring DomText(IXMLDOMDocument2* document) {
-    Bstr markup;
+    // Not the document's own markup: under Wine that takes half a minute for 100,000 members.
+    ComPtr<IXMLDOMElement> root;
     if (document != nullptr) {
-        CheckCall(document->get_xml(markup.Put()));
+        CheckCall(document->get_documentElement(&root));
+    }
+    Bstr markup;
+    if (root) {
+        CheckCall(root->get_xml(markup.Put()));
     }
     return markup.Text();
 }

@@ -12,7 +12,7 @@ namespace qv {
 // Null for a text that is not well-formed.
 ComPtr<IXMLDOMDocument2> ParseDom(BSTR markup);
 
-// Empty for no document.
+// The markup of the root element, in which any character may be a reference; empty when there is none.
 std::wstring DomText(IXMLDOMDocument2* document);
 
 }  // namespace qv

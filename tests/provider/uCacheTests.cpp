@@ -51,9 +51,10 @@ TEST_F(Cache, MetadataIsFetchedOncePerServerAndStamped) {
     EXPECT_EQ(provider.GetMetaData(), metadata);
     EXPECT_THAT(TakeCalls(), ElementsAre(L"GetMetaData2", L"GetMetaDataDate2"));
     EXPECT_EQ(ValueAt(metadata, L"function_result", L"URL"), server.URL());
-    EXPECT_THAT(Decode(ReadFileBytes(CachePath(kMetadataFile)), kWindows1251),
-                testing::AllOf(testing::StartsWith(L"<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n<function_result"),
-                               HasSubstr(L"scheme=\"Бюджет области\"")));
+    EXPECT_THAT(
+        Decode(ReadFileBytes(CachePath(kMetadataFile)), kWindows1251),
+        testing::AllOf(testing::StartsWith(L"<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n<function_result"),
+                       HasSubstr(L"scheme=\"Бюджет области\"")));
 
     Connect(Via::Wrapper);
     EXPECT_THAT(provider.GetMetaData().value(), HasSubstr(L"scheme=\"\""));
@@ -90,22 +91,22 @@ TEST_F(Cache, MetadataIsFetchedAgainWhenItsDateIsEarlierOrInDoubt) {
 
 TEST_F(Cache, OneFileServesEveryChoiceOfLevels) {
     Connect();
-    server.Once(L"GetMembers2", Result(L"<function_result><Dimension name='Территории' processing_date='null'/>"
-                                       L"<Hierarchy name='Районы'/>"
-                                       L"<Levels><Level name='A'/><Level name='B'/><Level name='C'/></Levels><Members>"
-                                       L"<Member name='12a' pk_id='12'>"
-                                       L"<Member name='b' pk_id='b'><Member name='c' pk_id=''><AliasInfo/></Member></Member>"
-                                       L"<Member name='d' pk_id='x'><Member name='7e' pk_id='7'/><Member name='f'/></Member>"
-                                       L"</Member><Member name='g'><Member name='漢'/></Member>"
-                                       L"</Members></function_result>"));
-    const std::pair<const wchar_t*, const wchar_t*> cases[]{
-        {L"A$$$C", L"A C: a(c(AliasInfo) e f) g"},
-        {L"", L"A B C: a(b(c(AliasInfo)) d(e f)) g(漢)"},
-        {L"C$$$B$$$A", L"A B C: a(b(c(AliasInfo)) d(e f)) g(漢)"},
-        {L"B", L"B: b d 漢"},
-        {L"C", L"C: c(AliasInfo) e f"},
-        {L"A$$$$$$C", L"A: a g"},
-        {L"a", L": "}};
+    server.Once(L"GetMembers2",
+                Result(L"<function_result><Dimension name='Территории' processing_date='null'/>"
+                       L"<Hierarchy name='Районы'/>"
+                       L"<Levels><Level name='A'/><Level name='B'/><Level name='C'/></Levels><Members>"
+                       L"<Member name='12a' pk_id='12'>"
+                       L"<Member name='b' pk_id='b'><Member name='c' pk_id=''><AliasInfo/></Member></Member>"
+                       L"<Member name='d' pk_id='x'><Member name='7e' pk_id='7'/><Member name='f'/></Member>"
+                       L"</Member><Member name='g'><Member name='漢'/></Member>"
+                       L"</Members></function_result>"));
+    const std::pair<const wchar_t*, const wchar_t*> cases[]{{L"A$$$C", L"A C: a(c(AliasInfo) e f) g"},
+                                                            {L"", L"A B C: a(b(c(AliasInfo)) d(e f)) g(漢)"},
+                                                            {L"C$$$B$$$A", L"A B C: a(b(c(AliasInfo)) d(e f)) g(漢)"},
+                                                            {L"B", L"B: b d 漢"},
+                                                            {L"C", L"C: c(AliasInfo) e f"},
+                                                            {L"A$$$$$$C", L"A: a g"},
+                                                            {L"a", L": "}};
     for (const auto& [levels, outline] : cases) {
         EXPECT_EQ(Outline(provider.GetMemberList(Territories(levels))), outline);
     }
@@ -117,7 +118,8 @@ TEST_F(Cache, AListThatTheWrapperFetchedForSomeLevelsAnswersForNoOthers) {
     const auto fetchedFor = [&](const std::wstring& levels) {
         server.ForgetCalls();
         const std::wstring outline = Outline(provider.GetMemberList(Territories(levels)));
-        EXPECT_THAT(outline, testing::StartsWith(levels.empty() ? L"Округ Район Поселение:" : ReplaceAll(levels, L"$$$", L" ") + L":"));
+        EXPECT_THAT(outline, testing::StartsWith(levels.empty() ? L"Округ Район Поселение:"
+                                                                : ReplaceAll(levels, L"$$$", L" ") + L":"));
         return server.Calls().empty() ? L"cached" : server.Calls()[0].parameters.at(L"levelNames");
     };
     EXPECT_EQ(fetchedFor(L"Округ"), L"Округ");
@@ -149,7 +151,7 @@ TEST_F(Cache, AStoredListIsRenewedOnlyWhenTheCachedMetadataIsNewer) {
     const Provider sibling = server.Connect();
     sibling.GetMetaData();
     const std::wstring renewed = provider.UpdateMemberList(Territories(), stamp).value();
-    EXPECT_THAT(renewed, HasSubstr(L"Причал"));
+    EXPECT_THAT(Outline(renewed), HasSubstr(L"Причал"));
     EXPECT_FALSE(provider.UpdateMemberList(Territories(), StampOf(renewed)));
 
     server.Once(L"GetMembers2", ExceptionResult(L"Сбой"));
@@ -195,7 +197,8 @@ TEST_F(Cache, ADamagedFileIsReportedOnceAndReplaced) {
     Connect();
     const std::wstring metadata = provider.GetMetaData().value();
     const std::wstring list = provider.GetMemberList(Territories());
-    const std::string head = "<function_result date=\"01.02.2008 10:20:30\" URL=\"" + Encode(server.URL(), CP_UTF8) + "\"";
+    const std::string head =
+        "<function_result date=\"01.02.2008 10:20:30\" URL=\"" + Encode(server.URL(), CP_UTF8) + "\"";
     for (const std::string& damaged : {std::string(), head + "><Mem", std::string("<html/>"), head + " a=\"\x01\"/>"}) {
         SCOPED_TRACE(damaged);
         WriteFileBytes(CachePath(kMetadataFile), damaged);
@@ -217,7 +220,8 @@ TEST_F(Cache, AFolderThatCannotBeMadeCostsOnlyWarnings) {
     Connect();
     EXPECT_TRUE(provider.GetMetaData());
     EXPECT_EQ(provider.LastWarning(), L"При сохранении метаданных в клиентский кэш произошла ошибка.");
-    EXPECT_THAT(provider.GetMemberList({.providerId = L"0", .dimension = sample::kPeriod}), HasSubstr(L"Январь 2008"));
+    EXPECT_THAT(Outline(provider.GetMemberList({.providerId = L"0", .dimension = sample::kPeriod})),
+                HasSubstr(L"Январь 2008"));
     EXPECT_EQ(provider.LastError() + provider.LastWarning(),
               L"При сохранении измерения \"Период\" в клиентский кэш произошла ошибка.");
 }

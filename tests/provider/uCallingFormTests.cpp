@@ -6,6 +6,7 @@
 
 #include "platform/uBstr.h"
 #include "platform/uRegistry.h"
+#include "shared/uXMLUtils.h"
 #include "support/uSampleServer.h"
 
 namespace qv::test {
@@ -120,7 +121,8 @@ TEST_F(CallingForm, EverySlotTakesItsArgumentsInOrderAndLeavesTheStackBalanced) 
                                       {L"hierarchyName", L"Районы"},
                                       {L"levelNames", L""},
                                       {L"memberPropertiesNames", L"Код"}}));
-    EXPECT_THAT(DomText(document.Get()), testing::AllOf(HasSubstr(L"Южный округ"), Not(HasSubstr(L"Маяк"))));
+    EXPECT_THAT(XMLText(NodeOf(ParseXML(DomText(document.Get())))),
+                testing::AllOf(HasSubstr(L"Южный округ"), Not(HasSubstr(L"Маяк"))));
 
     const auto update = [&] {
         return Slot(19, self, zero, document.Get(), renewed.GetAddressOf(), Text(L"Куб"), Text(L"Территории"),
@@ -148,8 +150,9 @@ TEST_F(CallingForm, EverySlotTakesItsArgumentsInOrderAndLeavesTheStackBalanced) 
     EXPECT_EQ(lastCall(), (Parameters{{L"taskId", L"-7"}}));
     for (const auto& [slot, name] : {std::pair(21, L"paramsText"), std::pair(22, L"constsText")}) {
         EXPECT_THAT(TextSlot(slot, 12, Text(L"text"), Text(L";"), Text(L"|")), HasSubstr(L"UpdateTask"));
-        EXPECT_EQ(lastCall(),
-                  (Parameters{{L"taskId", L"12"}, {name, L"text"}, {L"sectionDivider", L";"}, {L"valuesDivider", L"|"}}));
+        EXPECT_EQ(
+            lastCall(),
+            (Parameters{{L"taskId", L"12"}, {name, L"text"}, {L"sectionDivider", L";"}, {L"valuesDivider", L"|"}}));
     }
 
     Slot(11, self);
