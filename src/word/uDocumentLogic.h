@@ -38,8 +38,6 @@ public:
     // another binding lasts. Errors of Word and of the task context go to the caller.
     [[nodiscard]] Binding BindDocument(const word::Document& document, TaskContext context, TBindOptions options);
     bool IsBound() const { return scripts_.has_value(); }
-    // Ends the binding early.
-    void ClearModel();
     // Makes a document current without reading it. A bound model keeps its own.
     void SetDocument(const word::Document& document);
 
@@ -61,6 +59,7 @@ public:
     bool NeedsConversion() const { return versionState_ == VersionState::Older; }
 
 private:
+    void ClearModel();
     void CheckTaskDocumentPath();
     bool LoadModel(TBindOptions options);
     void ReadInnerData(XmlNode node);

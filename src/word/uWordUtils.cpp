@@ -26,11 +26,6 @@ word::Document GetActiveDocument(const word::Application& application) {
     return ValueOr([&] { return application.ActiveDocument(); });
 }
 
-std::wstring GetActiveDocumentFullName(const word::Application& application) {
-    const word::Document document = GetActiveDocument(application);
-    return document ? document.FullName() : std::wstring();
-}
-
 std::wstring GetDocumentProperty(const word::Document& document, std::wstring_view name) {
     return ValueOr([&] { return ReadDocumentProperty(document, name); });
 }

@@ -9,9 +9,8 @@
 
 namespace qv {
 
-// A view of nothing, and the empty text, while Word has no document.
+// A view of nothing while Word has no document.
 word::Document GetActiveDocument(const word::Application& application);
-std::wstring GetActiveDocumentFullName(const word::Application& application);
 
 // The custom properties that bind a document to a planning task.
 inline constexpr const wchar_t* kSheetTypeProperty = L"PlanningSheetType";
