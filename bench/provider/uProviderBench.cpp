@@ -7,12 +7,6 @@
 namespace qv::bench {
 namespace {
 
-void Require(bool holds, const wchar_t* what) {
-    if (!holds) {
-        throw Error(what);
-    }
-}
-
 void CachedMemberList(Report& report) {
     test::SampleServer server;
     server.Data().dimensions.push_back(standin::GenerateDimension(L"Получатели", {100, 27, 36}));

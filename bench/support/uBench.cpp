@@ -16,6 +16,12 @@ void Report::Line(const std::string& name, double figure, double limit) {
     passed_ = passed_ && figure <= limit;
 }
 
+void Require(bool holds, const wchar_t* what) {
+    if (!holds) {
+        throw Error(what);
+    }
+}
+
 double Seconds(const std::function<void()>& work, const std::function<void()>& prepare, int runs) {
     double shortest = std::numeric_limits<double>::max();
     for (int run = 0; run < runs; ++run) {

@@ -19,6 +19,9 @@ private:
 // Each benchmark program defines this.
 void Run(Report& report);
 
+// Ends the program with that text when what is measured is not what was meant.
+void Require(bool holds, const wchar_t* what);
+
 // The shortest of several runs of `work`, in seconds. `prepare` runs before each and is not timed.
 double Seconds(const std::function<void()>& work, const std::function<void()>& prepare = {}, int runs = 5);
 

@@ -1,8 +1,11 @@
 // The task system's calls, and those of other programs.
-#include "e2e/uAddinTest.h"
+#include <cstring>
+
 #include "contracts/uTools.h"
+#include "e2e/uAddinTest.h"
 #include "platform/uBstr.h"
-#include "platform/uText.h"
+#include "platform/uRegistry.h"
+#include "shared/uQVAddinRegUtils.h"
 #include "standins/tasks/uTask.h"
 
 namespace qv::test {
@@ -125,7 +128,9 @@ TEST_F(Automating, WithoutADocumentEveryCallGivesNothing) {
     EXPECT_EQ(Const(L"Курс"), L"");
     EXPECT_FALSE(SetConst(L"Курс", L"1"));
     EXPECT_THAT(Filter(sample::kPeriod), ElementsAre(L"Null"));
-    EXPECT_EQ(Connection(), server.URL() + L"||0");
+    EXPECT_EQ(Connection(), server.URL() + L"|" + sample::kScheme + L"|-1");
+    DeleteRegistryTree(HKEY_CURRENT_USER, ConnectionKey);
+    EXPECT_EQ(Connection(), L"||0");
     EXPECT_EQ(Planning()->SetTaskContext(nullptr), S_OK);
     EXPECT_EQ(Planning()->SetTaskAttached(VARIANT_FALSE), S_OK);
     EXPECT_EQ(Planning()->SetTaskContext(word.App().Dispatch()), E_NOINTERFACE);
@@ -165,6 +170,7 @@ TEST_F(Automating, TheTaskSystemAttachesConnectsAndRefreshesWithoutADialog) {
     CheckCall(planning->SetAuthentication(0, Bstr(sample::kLogin).Get(), Bstr(L"не тот").Get()));
     EXPECT_EQ(SetConnection(server.URL(), L"Другая схема"), -1);
     CheckCall(planning->SetAuthentication(0, Bstr(sample::kLogin).Get(), Bstr(sample::kPassword).Get()));
+    dialogs.ExpectMessage(L"Информация", L"В документе не найдены ссылки на листы");
     EXPECT_TRUE(RefreshAll());
 
     CheckCall(planning->SetTaskAttached(VARIANT_FALSE));
@@ -228,7 +234,8 @@ TEST_F(Automating, ConstantsFiltersAndParametersShowAfterTheNextRefresh) {
     const Variant both = Variant::ArrayOfTexts({L"[Период].[2007]", L"[Период].[2009]"});
     CheckCall(automation->SetParamValue(Bstr(L"Год").Get(), both.Raw()));
     EXPECT_THAT(Filter(sample::kPeriod), ElementsAre(L"[Период].[2007]=2007"));
-    CheckCall(automation->SetFilterValue(Bstr(sample::kPeriod).Get(), Variant::ArrayOfTexts({L"[Период].[2008]"}).Raw()));
+    CheckCall(
+        automation->SetFilterValue(Bstr(sample::kPeriod).Get(), Variant::ArrayOfTexts({L"[Период].[2008]"}).Raw()));
     EXPECT_EQ(word.Text(document), L"7,00; 8,00; 24");
 
     EXPECT_TRUE(Ask<VARIANT_BOOL>(automation, &IDocumentAutomation::RefreshAll));
