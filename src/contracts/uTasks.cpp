@@ -121,6 +121,7 @@ template <class Face, class Item>
 std::vector<Item> TaskCollection<Face, Item>::Items() const {
     std::vector<Item> items;
     const int count = GetInt(this->Object(), &Face::Get_Count);
+    items.reserve(count);
     for (int index = 0; index < count; ++index) {
         items.push_back(GetView<Item>(this->Object(), &Face::Item, index));
     }

@@ -86,6 +86,7 @@ std::vector<std::wstring> TSheetFilter::GetLeafPropertyValues() const {
     for (const std::wstring& property : propertyChoices.GetCheckedNames()) {
         const std::wstring attribute = EncodeAttributeName(property);
         std::vector<std::wstring> values;
+        values.reserve(leaves.size());
         for (const XmlNode leaf : leaves) {
             values.push_back(GetNodeAttributeDef(leaf, attribute.c_str(), L"н/д"));
         }

@@ -35,7 +35,8 @@ void TSheetCollection::Delete(int index) {
 void TSheetCollection::Clear() {
     clearing_ = true;
     while (!IsEmpty()) {
-        Delete(Count() - 1);
+        const std::unique_ptr<TSheetElement> last = std::move(elements_.back());
+        elements_.pop_back();
     }
     clearing_ = false;
 }

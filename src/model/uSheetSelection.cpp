@@ -29,32 +29,27 @@ MemberListStamp StampOf(XmlNode list) {
 // Without a stamp the list is wanted whatever the age of the stored one.
 MemberListAnswer AskProvider(const TSheetDimension& element, const std::optional<MemberListStamp>& stamp) {
     const TSheetInterface& sheet = element.GetSheet();
+    const Provider& provider = sheet.provider;
     const ProcessOperation operation(sheet, L"Обновление измерения " + element.GetDisplayName(), kDimensionOperation);
-    try {
-        const MemberRequest request{.providerId = element.providerId,
-                                    .dimension = element.dimensionName,
-                                    .hierarchy = element.hierarchyName,
-                                    .propertyNames = element.GetMemberPropertyNames()};
-        const auto text =
-            stamp ? sheet.provider.UpdateMemberList(request, *stamp) : sheet.provider.GetMemberList(request);
-        if (const std::wstring warning = sheet.provider.LastWarning(); !warning.empty()) {
-            sheet.PostToProcessForm(warning, MessageKind::Warning);
-        }
-        if (!text) {
-            return {.isCurrent = true};
-        }
-        if (const std::wstring error = sheet.provider.LastError(); !error.empty()) {
-            sheet.PostToProcessForm(error, MessageKind::Warning);
-            return {};
-        }
-        if (XmlDocument list = ParseMemberList(*text)) {
-            return {.freshList = std::move(list)};
-        }
-    } catch (const Error&) {
-        // Reported below, like an answer that is no list.
+    const MemberRequest request{.providerId = element.providerId,
+                                .dimension = element.dimensionName,
+                                .hierarchy = element.hierarchyName,
+                                .propertyNames = element.GetMemberPropertyNames()};
+    // A call that raises counts as an answer that is no list.
+    const auto text = ValueOr(
+        [&] { return stamp ? provider.UpdateMemberList(request, *stamp) : provider.GetMemberList(request); }, L"");
+    if (const std::wstring warning = provider.LastWarning(); !warning.empty()) {
+        sheet.PostToProcessForm(warning, MessageKind::Warning);
     }
-    sheet.PostToProcessForm(RefreshFailureText(element), MessageKind::Warning);
-    return {};
+    if (!text) {
+        return {.isCurrent = true};
+    }
+    const std::wstring error = provider.LastError();
+    XmlDocument list = error.empty() ? ParseMemberList(*text) : nullptr;
+    if (!list) {
+        sheet.PostToProcessForm(error.empty() ? RefreshFailureText(element) : error, MessageKind::Warning);
+    }
+    return {.freshList = std::move(list)};
 }
 
 // Takes away everything that would select members again when the list is next refreshed.
@@ -182,10 +177,11 @@ void TSheetDimension::SetCheckedMembers(const Variant& uniqueNames) {
 bool TSheetDimension::Refresh(bool full) {
     TSheetInterface& sheet = GetSheet();
     const auto pass = sheet.JoinPass();
-    if (!pass->isConnected) {
-        pass->isConnected = sheet.CheckProviderConnected();
+    std::optional<bool>& isConnected = pass->isConnected;
+    if (!isConnected.has_value()) {
+        isConnected = sheet.CheckProviderConnected();
     }
-    if (!*pass->isConnected) {
+    if (isConnected == false) {
         return false;
     }
 

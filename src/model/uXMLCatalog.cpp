@@ -11,6 +11,7 @@ namespace {
 template <class Element>
 std::wstring JoinNames(const std::vector<Element>& elements, std::wstring_view separator) {
     std::vector<std::wstring> names;
+    names.reserve(elements.size());
     for (const Element& element : elements) {
         names.push_back(element.name);
     }
