@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "office/uComAddIns.h"
+#include "office/uDocumentProperties.h"
 
 namespace qv::excel {
 
@@ -114,6 +115,9 @@ class Workbook : public Automation {
 public:
     std::vector<Worksheet> Sheets() const { return Get<Automation>(L"Sheets").Items<Worksheet>(); }
     Worksheet Sheet(const std::wstring& name) const { return Get<Automation>(L"Sheets").Get<Worksheet>(L"Item", name); }
+    office::DocumentProperties CustomDocumentProperties() const {
+        return Get<office::DocumentProperties>(L"CustomDocumentProperties");
+    }
     void SaveCopyAs(const std::wstring& path) const { Call(L"SaveCopyAs", path); }
     void CloseWithoutSaving() const { Call(L"Close", false, Variant::Missing(), false); }
 };

@@ -2,12 +2,22 @@
 
 #include "ui/uMeasureSelector.h"
 #include "ui/uSingleCellEditorIds.h"
+#include "word/uWordUtils.h"
 
 namespace qv {
 namespace {
 
 bool HasDigits(FormatKind format) {
     return format == FormatKind::Currency || format == FormatKind::Percent || format == FormatKind::Number;
+}
+
+// A workbook of type 2 is a report, from which nothing is written back.
+bool HostAllowsWriteBack(const TSheetInterface& model) {
+    if (!model.hostSheet) {
+        return true;
+    }
+    const auto type = model.hostSheet.Parent().CustomDocumentProperties().Find(kSheetTypeProperty);
+    return !type || type.Value() != L"2";
 }
 
 HFONT CreateBoldFont(HFONT regular) {
@@ -37,6 +47,7 @@ MeasurePage::MeasurePage(HWND parent, TSheetInterface& model)
     SetFormat(FormatKind::General);
     seDigits_.SetValue(1);
     cbThousands_.SetChecked(model.totalsInThousands);
+    cbResult_.Enable(HostAllowsWriteBack(model));
 
     OnClick(IDC_SELECT_MEASURE, [this] { SelectMeasure(); });
     OnClick(IDC_CELL_RESULT, [this] { ResultClick(); });
@@ -114,7 +125,8 @@ void MeasurePage::SetMeasure(CubeMeasure chosen) {
     chosen_ = chosen;
     Item(IDC_CELL_CUBE).SetText(chosen.cube->name);
     Item(IDC_CELL_MEASURE).SetText(chosen.measure->name);
-    const bool takesResults = chosen.cube->IsUsable() && !chosen.measure->IsExcludedType();
+    const bool takesResults =
+        HostAllowsWriteBack(model_) && chosen.cube->IsUsable() && !chosen.measure->IsExcludedType();
     cbResult_.Enable(takesResults);
     cbResult_.SetChecked(takesResults && cbResult_.IsChecked());
 }

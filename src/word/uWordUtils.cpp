@@ -9,14 +9,8 @@
 namespace qv {
 namespace {
 
-office::DocumentProperty FindDocumentProperty(const word::Document& document, std::wstring_view name) {
-    const auto properties = document.CustomDocumentProperties().All();
-    const auto found = std::ranges::find(properties, name, &office::DocumentProperty::Name);
-    return found == properties.end() ? office::DocumentProperty() : *found;
-}
-
 std::wstring ReadDocumentProperty(const word::Document& document, std::wstring_view name) {
-    const auto property = FindDocumentProperty(document, name);
+    const auto property = document.CustomDocumentProperties().Find(name);
     return property ? property.Value() : std::wstring();
 }
 
@@ -31,7 +25,7 @@ std::wstring GetDocumentProperty(const word::Document& document, std::wstring_vi
 }
 
 void SetDocumentProperty(const word::Document& document, const std::wstring& name, const std::wstring& value) {
-    if (const auto property = FindDocumentProperty(document, name)) {
+    if (const auto property = document.CustomDocumentProperties().Find(name)) {
         property.SetValue(value);
     } else {
         document.CustomDocumentProperties().Add(name, value);

@@ -36,6 +36,44 @@ private:
     }
 };
 
+class BookPropertyObject : public BookPart {
+public:
+    BookPropertyObject(BookRef ref, std::size_t index) : BookPart(std::move(ref)), index_(index) {}
+
+private:
+    const ClassTable& Table() const override {
+        using Self = BookPropertyObject;
+        static const ClassTable table =
+            TableOf<Self>(L"Office.DocumentProperty")
+                .Property(L"Name", [](Self& self) { return self.ref_.book->content.properties[self.index_].first; })
+                .Property(L"Value", [](Self& self) { return self.ref_.book->content.properties[self.index_].second; });
+        return table;
+    }
+
+    std::size_t index_;
+};
+
+class BookPropertiesObject : public BookPart {
+public:
+    using BookPart::BookPart;
+
+    std::size_t Count() const { return ref_.book->content.properties.size(); }
+    Variant At(std::size_t index) const { return New<BookPropertyObject>(ref_, index); }
+
+private:
+    void Add(const Arguments& arguments) const {
+        ref_.book->content.properties.emplace_back(arguments.Text(0), arguments.Text(3));
+    }
+
+    const ClassTable& Table() const override {
+        static const ClassTable table =
+            TableOf<BookPropertiesObject>(L"Office.DocumentProperties")
+                .Collection()
+                .Method(L"Add", L"Name,LinkToContent,Type,Value", &BookPropertiesObject::Add);
+        return table;
+    }
+};
+
 class WorkbookObject : public BookPart {
 public:
     using BookPart::BookPart;
@@ -56,6 +94,7 @@ private:
         static const ClassTable table =
             TableOf<Self>(L"Excel.Workbook")
                 .Property(L"Sheets", [](Self& self) { return New<SheetsObject>(self.ref_); })
+                .Property(L"CustomDocumentProperties", [](Self& self) { return New<BookPropertiesObject>(self.ref_); })
                 .Method(L"SaveCopyAs", L"Filename", &Self::SaveCopyAs)
                 .Method(L"Close", L"SaveChanges?,Filename?,RouteWorkbook?", &Self::Close);
         return table;

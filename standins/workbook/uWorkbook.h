@@ -51,6 +51,8 @@ struct Sheet {
 struct Workbook {
     std::wstring taskId;
     std::vector<Sheet> sheets;
+    // Not kept in the file.
+    std::vector<std::pair<std::wstring, std::wstring>> properties{};
 
     Sheet& AddSheet(const std::wstring& name);
 };

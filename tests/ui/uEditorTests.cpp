@@ -5,6 +5,7 @@
 #include "shared/uQVAddinXMLUtils.h"
 #include "standins/tasks/uTask.h"
 #include "support/sheet/uTestSheet.h"
+#include "support/uExcelDriver.h"
 #include "support/uSampleServer.h"
 #include "support/uShownEditor.h"
 #include "ui/AddinDimensionsTree.h"
@@ -37,7 +38,8 @@ TXMLCatalog CatalogOf(const std::wstring& providers, const std::wstring& cubes) 
 }
 
 TEST(DimensionsTree, GroupsAndSortsTheDimensions) {
-    const TXMLCatalog catalog = CatalogOf(L"", LR"(<Cube name="Куб"><Dimensions>
+    const TXMLCatalog catalog = CatalogOf(L"",
+                                          LR"(<Cube name="Куб"><Dimensions>
         <Dimension name="Период"><Hierarchy name=""/></Dimension>
         <Dimension name="Период__Отчетный"><Hierarchy name="Годы"/></Dimension>
         <Dimension name="Период__Бюджетный__Цикл"><Hierarchy name="Этапы"/><Hierarchy name="Годы"/></Dimension>
@@ -60,7 +62,8 @@ TEST(DimensionsTree, GroupsAndSortsTheDimensions) {
 }
 
 TEST(MeasureSelector, GivesAMeasureOrNothing) {
-    const TXMLCatalog catalog = CatalogOf(L"<Provider providerId='0'/><Provider providerId='7'/>", LR"(
+    const TXMLCatalog catalog = CatalogOf(L"<Provider providerId='0'/><Provider providerId='7'/>",
+                                          LR"(
         <Cube name="А"><Measures><Measure name="Доля" format="Percent"/><Measure name="Скрытая" type="127"/></Measures></Cube>
         <Cube name="Б" providerId="7"><Measures><Measure name="Текст" format="Text"/></Measures></Cube>
         <Cube name="В" subClass="ПРОЧЕЕ"><Measures><Measure name="Сумма"/></Measures></Cube><Cube name="Г"/>)");
@@ -197,6 +200,23 @@ TEST_F(Editor, TheMeasureSetsTheFormatAndProposesAFreeName) {
     EXPECT_EQ(cell.GetTotalType(), TotalType::Result);
     EXPECT_TRUE(cell.IsInThousands());
     EXPECT_EQ(cell.GetDigits(), 3);
+}
+
+TEST_F(Editor, AWorkbookForReportsTakesNoResults) {
+    const ExcelDriver excel;
+    sheet.hostSheet = excel.AddSheet();
+    for (const bool allowed : {true, false}) {
+        if (!allowed) {
+            sheet.hostSheet.Parent().CustomDocumentProperties().Add(L"PlanningSheetType", L"2");
+        }
+        Run(L"Добавление показателя", -1, [&](ShownEditor editor) {
+            EXPECT_EQ(editor.Control(kWriteBack).IsEnabled(), allowed);
+            editor.ChooseMeasure(dialogs, kPlanPath);
+            EXPECT_EQ(editor.Control(kWriteBack).IsEnabled(), allowed);
+            editor.Close();
+        });
+    }
+    sheet.hostSheet = {};
 }
 
 TEST_F(Editor, MarkedMembersBecomeFiltersAndComeBack) {
@@ -349,7 +369,11 @@ TEST_F(Editor, AFilterWhoseMembersCannotBeFetchedStaysAsItWas) {
     const std::wstring before = Filters(cell);
     server.Always(L"GetMembers2", standin::ExceptionResult(L"Измерение обрабатывается"));
 
-    dialogs.ExpectMessage(kFetchError, L"Измерение обрабатывается");
+    dialogs.Expect(kFetchError, [](ShownDialog error) {
+        error.Press(L"Детально >>");
+        EXPECT_THAT(error.Text(), HasSubstr(L"Измерение обрабатывается"));
+        error.Close();
+    });
     Edit(cell, [](ShownEditor editor) { editor.Type(L"Имя:", L"Другое имя"); });
     EXPECT_EQ(Filters(cell), before);
     EXPECT_EQ(XMLText(cell.filters.GetItem(0).GetMembers()), XMLText(*ParseXML(selection)));
