@@ -28,7 +28,6 @@ RECT MovingEdges(Anchor anchor) {
         case Anchor::TopWide: return {0, 0, 1, 0};
         case Anchor::BottomWide: return {0, 1, 1, 1};
         case Anchor::LeftTall: return {0, 0, 0, 1};
-        case Anchor::RightTall: return {1, 0, 1, 1};
         case Anchor::Fill: break;
     }
     return {0, 0, 1, 1};

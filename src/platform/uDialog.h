@@ -16,7 +16,7 @@
 namespace qv {
 
 // The edges of a form that a control keeps its distance to. Without an anchor they are the top and the left one.
-enum class Anchor { TopRight, BottomLeft, BottomRight, TopWide, BottomWide, LeftTall, RightTall, Fill };
+enum class Anchor { TopRight, BottomLeft, BottomRight, TopWide, BottomWide, LeftTall, Fill };
 
 // A template's window: a page or panel (PANEL_STYLE) or a modeless window. It exists from construction, so a subclass
 // can keep its controls in members (`Edit edName_{Item(IDC_NAME)};`) and set its handlers in its constructor.
