@@ -2,6 +2,21 @@
 
 set(GENERATED_DIR ${PROJECT_BINARY_DIR}/generated)
 
+# Precompiled headers halve a clean build. A compiler cache does better without them.
+if(CMAKE_CXX_COMPILER_LAUNCHER)
+    set(CMAKE_DISABLE_PRECOMPILE_HEADERS ON)
+endif()
+file(CONFIGURE OUTPUT ${GENERATED_DIR}/empty.cpp CONTENT "")
+add_library(common_headers OBJECT EXCLUDE_FROM_ALL ${GENERATED_DIR}/empty.cpp)
+target_precompile_headers(common_headers PRIVATE cmake/precompiled.h)
+
+# The code of the tests themselves is compiled for a quick build.
+set(TEST_OPTIONS $<$<COMPILE_LANGUAGE:CXX>:-O0> $<$<COMPILE_LANGUAGE:CXX>:-fno-sanitize=undefined>)
+add_library(test_headers OBJECT EXCLUDE_FROM_ALL ${GENERATED_DIR}/empty.cpp)
+target_precompile_headers(test_headers PRIVATE cmake/precompiled.h <gmock/gmock.h>)
+target_link_libraries(test_headers PRIVATE googletest)
+target_compile_options(test_headers PRIVATE ${TEST_OPTIONS})
+
 # Adds every subfolder of the given folders that has a CMakeLists.txt.
 function(add_folders)
     list(TRANSFORM ARGN APPEND /*/CMakeLists.txt OUTPUT_VARIABLE patterns)
@@ -16,6 +31,7 @@ endfunction()
 function(add_folder_library name)
     file(GLOB sources CONFIGURE_DEPENDS *.cpp)
     add_library(${name} STATIC ${sources})
+    target_precompile_headers(${name} REUSE_FROM common_headers)
     target_link_libraries(${name} PUBLIC ${ARGN})
 
     # A linker takes nothing from an archive that no symbol asks for, so resources go to it as objects.
@@ -33,8 +49,9 @@ endfunction()
 
 # add_com_library(NAME SOURCE...): NAME.dll with the four exports of an in-process COM server.
 function(add_com_library name)
-    add_library(${name} MODULE ${ARGN} ${PROJECT_SOURCE_DIR}/src/platform/dll/uDllExports.cpp
-        ${PROJECT_SOURCE_DIR}/src/platform/dll/exports.def)
+    file(GLOB entry_points ${PROJECT_SOURCE_DIR}/src/platform/dll/*)
+    add_library(${name} MODULE ${ARGN} ${entry_points})
+    target_precompile_headers(${name} REUSE_FROM common_headers)
     set_target_properties(${name} PROPERTIES PREFIX "")
     target_link_libraries(${name} PRIVATE platform)
     target_link_options(${name} PRIVATE -Wl,--enable-stdcall-fixup)
@@ -69,7 +86,8 @@ function(add_folder_tests name)
         file(GLOB sources CONFIGURE_DEPENDS *.cpp)
         add_executable(${name}_tests ${sources})
         target_link_libraries(${name}_tests PRIVATE test_main ${ARGN})
-        target_compile_options(${name}_tests PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-O0 -fno-sanitize=undefined>)
+        target_compile_options(${name}_tests PRIVATE ${TEST_OPTIONS})
+        target_precompile_headers(${name}_tests REUSE_FROM test_headers)
         add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine $<TARGET_FILE:${name}_tests>)
     endif()
 endfunction()
