@@ -18,21 +18,24 @@ std::array<std::optional<int>, 6> PartsOf(std::wstring text) {
 
 }  // namespace
 
-bool IsEarlierDate(const std::wstring& date, const std::wstring& other) {
-    if (date == other || other == L"null") {
-        return false;
+int CompareDateTimeText(const std::wstring& date, const std::wstring& other) {
+    if (date == other) {
+        return 0;
+    }
+    if (other == L"null") {
+        return 1;
     }
     const auto left = PartsOf(date);
     const auto right = PartsOf(other);
     for (std::size_t i = 0; i < left.size(); ++i) {
         if (!left[i] || !right[i]) {
-            return true;
+            return -1;
         }
-        if (*left[i] != *right[i]) {
-            return *left[i] < *right[i];
+        if (left[i] != right[i]) {
+            return left[i] < right[i] ? -1 : 1;
         }
     }
-    return false;
+    return 0;
 }
 
 }  // namespace qv

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "provider/uDateText.h"
-
 namespace qv {
 
 MetadataIndex::MetadataIndex(XmlNode metadata) {
@@ -12,10 +10,9 @@ MetadataIndex::MetadataIndex(XmlNode metadata) {
     for (const XmlNode dimension : root.child(L"SharedDimensions").children(L"Dimension")) {
         const std::wstring providerId = GetNodeAttributeDef(dimension, L"providerId", L"0");
         for (const XmlNode hierarchy : dimension.children(L"Hierarchy")) {
-            hierarchies_.emplace(
-                std::pair(GetNodeAttribute(dimension, L"name"), GetNodeAttribute(hierarchy, L"name")),
-                Hierarchy{providerId, GetNodeAttribute(hierarchy, L"processing_date"),
-                          LevelNamesOf(hierarchy.child(L"Levels"))});
+            hierarchies_.emplace(std::pair(GetNodeAttribute(dimension, L"name"), GetNodeAttribute(hierarchy, L"name")),
+                                 Hierarchy{providerId, GetNodeAttribute(hierarchy, L"processing_date"),
+                                           LevelNamesOf(hierarchy.child(L"Levels"))});
         }
     }
 }
@@ -25,13 +22,14 @@ const MetadataIndex::Hierarchy* MetadataIndex::Find(const MemberRequest& request
     if (first == last) {
         return nullptr;
     }
-    const auto own = std::find_if(first, last, [&](const auto& each) { return each.second.providerId == request.providerId; });
+    const auto own =
+        std::find_if(first, last, [&](const auto& each) { return each.second.providerId == request.providerId; });
     return &(own != last ? own : first)->second;
 }
 
-bool MetadataIndex::DimensionNeedsRefresh(const MemberRequest& request, const MemberListStamp& stored) const {
+std::wstring MetadataIndex::HierarchyDateOf(const MemberRequest& request) const {
     const Hierarchy* hierarchy = Find(request);
-    return stored.url != url_ || IsEarlierDate(stored.processingDate, hierarchy ? hierarchy->processingDate : L"");
+    return hierarchy != nullptr ? hierarchy->processingDate : L"";
 }
 
 }  // namespace qv

@@ -21,11 +21,12 @@ public:
 
     explicit MetadataIndex(XmlNode metadata);
 
+    const std::wstring& URL() const { return url_; }
     const Hierarchies& All() const { return hierarchies_; }
     // That of the request's provider, else the first with these names; null when there is none.
     const Hierarchy* Find(const MemberRequest& request) const;
-
-    bool DimensionNeedsRefresh(const MemberRequest& request, const MemberListStamp& stored) const;
+    // Empty when there is no such hierarchy.
+    std::wstring HierarchyDateOf(const MemberRequest& request) const;
 
 private:
     std::wstring url_;

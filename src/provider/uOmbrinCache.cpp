@@ -14,9 +14,9 @@ namespace fs = std::filesystem;
 
 constexpr const wchar_t* kMetadataFile = L"METADATA.xml";
 
-constexpr std::pair<const wchar_t*, const wchar_t*> kEscapes[]{
-    {L"/", L"&2f;"}, {L"\\", L"&5c;"}, {L"|", L"&7c;"}, {L":", L"&3a;"}, {L"*", L"&2a;"},
-    {L"?", L"&3f;"}, {L"\"", L"&22;"}, {L"<", L"&3c;"}, {L">", L"&3e;"}};
+constexpr std::pair<const wchar_t*, const wchar_t*> kEscapes[]{{L"/", L"&2f;"},  {L"\\", L"&5c;"}, {L"|", L"&7c;"},
+                                                               {L":", L"&3a;"},  {L"*", L"&2a;"},  {L"?", L"&3f;"},
+                                                               {L"\"", L"&22;"}, {L"<", L"&3c;"},  {L">", L"&3e;"}};
 
 std::wstring EncodeFileNamePart(std::wstring part) {
     for (const auto& [character, escape] : kEscapes) {
@@ -79,7 +79,7 @@ XmlDocument TOmbrinCache::LoadMetadata() const {
 
 bool TOmbrinCache::SaveMetadata(XmlNode metadata) {
     index_.reset();
-    return Save(metadata, kMetadataFile);
+    return WriteDocumentToFile(metadata, kMetadataFile);
 }
 
 const MetadataIndex* TOmbrinCache::Index() {
@@ -87,7 +87,8 @@ const MetadataIndex* TOmbrinCache::Index() {
     if (!GetFileAttributesExW((folder_ / kMetadataFile).c_str(), GetFileExInfoStandard, &file)) {
         return nullptr;
     }
-    const std::array version{file.nFileSizeLow, file.ftLastWriteTime.dwLowDateTime, file.ftLastWriteTime.dwHighDateTime};
+    const std::array version{file.nFileSizeLow, file.ftLastWriteTime.dwLowDateTime,
+                             file.ftLastWriteTime.dwHighDateTime};
     if (!index_ || version != indexedVersion_) {
         index_.reset();
         indexedVersion_ = version;
@@ -106,7 +107,8 @@ bool TOmbrinCache::SaveDimension(XmlNode list, const std::wstring& providerId) c
     const XmlNode dimension = root.child(L"Dimension");
     const std::wstring key = DimensionFileKey(providerId, GetNodeAttribute(dimension, L"name"),
                                               GetNodeAttribute(root.child(L"Hierarchy"), L"name"));
-    return Save(list, key + L"@" + EncodeFileNamePart(GetNodeAttribute(dimension, L"processing_date")) + L".xml");
+    return WriteDocumentToFile(
+        list, key + L"@" + EncodeFileNamePart(GetNodeAttribute(dimension, L"processing_date")) + L".xml");
 }
 
 bool TOmbrinCache::DeleteDimension(const MemberRequest& request) const {
@@ -122,7 +124,7 @@ bool TOmbrinCache::DeleteOutdatedDimensions(const MetadataIndex& metadata) const
     Files outdated = AllFiles();
     std::erase_if(outdated, [&](const fs::path& path) {
         const auto file = AsMemberFile(path);
-        return !file || (dates.contains(file->key) && !IsEarlierDate(file->date, dates[file->key]));
+        return !file || (dates.contains(file->key) && CompareDateTimeText(file->date, dates[file->key]) >= 0);
     });
     return DeleteFiles(outdated);
 }
@@ -149,7 +151,7 @@ TOmbrinCache::Files TOmbrinCache::FilesOf(const MemberRequest& request) const {
     return files;
 }
 
-bool TOmbrinCache::Save(XmlNode document, const std::wstring& name) const {
+bool TOmbrinCache::WriteDocumentToFile(XmlNode document, const std::wstring& name) const {
     return Attempt([&] {
         fs::create_directories(folder_);
         SaveXMLFile(document, folder_ / name);

@@ -32,7 +32,7 @@ private:
 
     Files AllFiles() const;
     Files FilesOf(const MemberRequest& request) const;
-    bool Save(XmlNode document, const std::wstring& name) const;
+    bool WriteDocumentToFile(XmlNode document, const std::wstring& name) const;
 
     std::filesystem::path folder_;
     std::optional<MetadataIndex> index_;

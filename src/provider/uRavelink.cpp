@@ -22,22 +22,22 @@ std::shared_ptr<TRavelinkAbstract> TRavelink_::CurrentTransport() {
     if (kind_ == Kind::None) {
         throw Error(kNotConnected);
     }
-    if (kind_ == Kind::Soap && !soap_) {
-        soap_ = std::make_shared<TRavelinkOld>();
+    if (kind_ == Kind::Soap && !soapTransport_) {
+        soapTransport_ = std::make_shared<TRavelinkOld>();
     }
-    if (kind_ == Kind::Wrapper && !wrapper_) {
-        wrapper_ = std::make_shared<TRavelinkNew>();
+    if (kind_ == Kind::Wrapper && !wrapperTransport_) {
+        wrapperTransport_ = std::make_shared<TRavelinkNew>();
     }
     return ExistingTransport();
 }
 
 std::shared_ptr<TRavelinkAbstract> TRavelink_::ExistingTransport() const {
-    return kind_ == Kind::Soap ? soap_ : wrapper_;
+    return kind_ == Kind::Soap ? soapTransport_ : wrapperTransport_;
 }
 
 void TRavelink_::FreeProvider() {
-    soap_.reset();
-    wrapper_.reset();
+    soapTransport_.reset();
+    wrapperTransport_.reset();
     lastError_.clear();
 }
 

@@ -38,8 +38,8 @@ private:
 
     Face face_;
     Kind kind_ = Kind::None;
-    std::shared_ptr<TRavelinkAbstract> soap_;
-    std::shared_ptr<TRavelinkAbstract> wrapper_;
+    std::shared_ptr<TRavelinkAbstract> soapTransport_;
+    std::shared_ptr<TRavelinkAbstract> wrapperTransport_;
     // Of a call that had no transport to go to.
     std::wstring lastError_;
 };

@@ -14,8 +14,12 @@ constexpr const wchar_t* kMetadataUnreadable = L"При получении ме�
 constexpr const wchar_t* kDimensionUnreadable = L"При получении измерения \"%s\" из клиентского кэша произошла ошибка.";
 constexpr const wchar_t* kDimensionUnsaved = L"При сохранении измерения \"%s\" в клиентский кэш произошла ошибка.";
 
-std::wstring AboutDimension(const wchar_t* message, const MemberRequest& request) {
-    return ReplaceAll(message, L"%s", request.dimension + (request.hierarchy.empty() ? L"" : L"." + request.hierarchy));
+std::wstring QualifiedDimensionName(const MemberRequest& request) {
+    return request.dimension + (request.hierarchy.empty() ? L"" : L"." + request.hierarchy);
+}
+
+std::wstring URLOf(XmlNode document) {
+    return GetNodeAttribute(document.child(L"function_result"), L"URL");
 }
 
 Dom Filtered(XmlNode list, const MemberRequest& request) {
@@ -67,18 +71,19 @@ Dom TRavelinkAbstract::GetMetaData() {
 Dom TRavelinkAbstract::GetMemberList(const MemberRequest& request) {
     try {
         const XmlDocument cached = cache_.LoadDimension(request);
-        if (cached && HasWantedLevels(NodeOf(cached), request)) {
+        if (cached && !IsOtherServer(URLOf(NodeOf(cached))) && HasWantedLevels(NodeOf(cached), request)) {
             return Filtered(NodeOf(cached), request);
         }
     } catch (const Error&) {
-        lastWarning_ = AboutDimension(kDimensionUnreadable, request);
+        lastWarning_ = ReplaceAll(kDimensionUnreadable, L"%s", QualifiedDimensionName(request));
     }
     return RenewMemberList(request);
 }
 
 bool TRavelinkAbstract::DimensionNeedsRefresh(const MemberRequest& request, const MemberListStamp& stored) {
     const MetadataIndex* metadata = cache_.Index();
-    return metadata == nullptr || metadata->DimensionNeedsRefresh(request, stored);
+    return metadata == nullptr || IsOtherServer(stored.url) || stored.url != metadata->URL() ||
+           CompareDateTimeText(stored.processingDate, metadata->HierarchyDateOf(request)) < 0;
 }
 
 Dom TRavelinkAbstract::RenewMemberList(const MemberRequest& request) {
@@ -87,7 +92,7 @@ Dom TRavelinkAbstract::RenewMemberList(const MemberRequest& request) {
     const XmlDocument list = Stamped(FetchMembers(request));
     StripMemberKeyPrefix(NodeOf(list));
     if (!cache_.SaveDimension(NodeOf(list), request.providerId) || !deleted) {
-        lastWarning_ = AboutDimension(kDimensionUnsaved, request);
+        lastWarning_ = ReplaceAll(kDimensionUnsaved, L"%s", QualifiedDimensionName(request));
     }
     return Filtered(NodeOf(list), request);
 }
@@ -103,18 +108,23 @@ XmlDocument TRavelinkAbstract::Stamped(const Answer& answer) const {
     return document;
 }
 
+// Every provider of the user shares the cache, and the one in Excel may be connected elsewhere. Without a connection
+// there is no server to prefer, and the cache answers with what it has.
+bool TRavelinkAbstract::IsOtherServer(const std::wstring& url) const {
+    return !url_.empty() && url != url_;
+}
+
 bool TRavelinkAbstract::MetadataNeedsRefresh(XmlNode cached) {
-    const XmlNode root = cached.child(L"function_result");
-    if (GetNodeAttribute(root, L"URL") != url_) {
+    if (URLOf(cached) != url_) {
         return true;
     }
     const std::wstring date = GetMetadataDate().text;
-    return date.empty() || IsEarlierDate(GetNodeAttribute(root, L"date"), date);
+    return date.empty() || CompareDateTimeText(GetNodeAttribute(cached.child(L"function_result"), L"date"), date) < 0;
 }
 
 // The web service is always asked for every level, the wrapper only for those that its caller wanted.
 bool TRavelinkAbstract::HasWantedLevels(XmlNode cached, const MemberRequest& request) {
-    if (IsSoapURL(GetNodeAttribute(cached.child(L"function_result"), L"URL"))) {
+    if (IsSoapURL(URLOf(cached))) {
         return true;
     }
     LevelNames wanted = SplitDelimitedList(request.levelNames);

@@ -60,6 +60,7 @@ protected:
 
 private:
     XmlDocument Stamped(const Answer& answer) const;
+    bool IsOtherServer(const std::wstring& url) const;
     bool MetadataNeedsRefresh(XmlNode cached);
     bool HasWantedLevels(XmlNode cached, const MemberRequest& request);
 

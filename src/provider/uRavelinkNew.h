@@ -7,7 +7,7 @@
 namespace qv {
 
 // The transport through the server's client wrapper component, which keeps the connection and knows no scheme.
-class TRavelinkNew : public TRavelinkAbstract {
+class TRavelinkNew final : public TRavelinkAbstract {
 public:
     // Tells the user when the component cannot be created; every call that needs it then fails with the same text.
     TRavelinkNew();

@@ -6,7 +6,7 @@
 namespace qv {
 
 // The transport through the server's web service. The session lives in a cookie, which the HTTP stack keeps.
-class TRavelinkOld : public TRavelinkAbstract {
+class TRavelinkOld final : public TRavelinkAbstract {
 public:
     ~TRavelinkOld() override;
 

@@ -48,6 +48,13 @@ std::wstring HostOfURL(const std::wstring& url) {
     return rest.substr(0, rest.find_first_of(L"/?#"));
 }
 
+void SetSoapHeaders(const Automation& http, const std::wstring& url, std::size_t length, const std::wstring& action) {
+    http.Call(L"setRequestHeader", L"Host", HostOfURL(url));
+    http.Call(L"setRequestHeader", L"Content-Type", L"text/xml; charset=utf-8");
+    http.Call(L"setRequestHeader", L"Content-Length", std::to_wstring(length));
+    http.Call(L"setRequestHeader", L"SOAPAction", action);
+}
+
 std::wstring TitleOf(const std::wstring& page) {
     constexpr std::wstring_view kOpen = L"<title>";
     const std::size_t open = page.find(kOpen);
@@ -125,10 +132,7 @@ SoapResponse PostSoapRequest(const std::wstring& url, const std::wstring& servic
     try {
         const Automation http(CreateInstance<IDispatch>(L"Microsoft.XMLHTTP"));
         http.Call(L"open", L"POST", url, false);
-        http.Call(L"setRequestHeader", L"Host", HostOfURL(url));
-        http.Call(L"setRequestHeader", L"Content-Type", L"text/xml; charset=utf-8");
-        http.Call(L"setRequestHeader", L"Content-Length", std::to_wstring(envelope.size()));
-        http.Call(L"setRequestHeader", L"SOAPAction", serviceNamespace + request.method);
+        SetSoapHeaders(http, url, envelope.size(), serviceNamespace + request.method);
         http.Call(L"send", envelope);
         return {request.method, http.Get<std::wstring>(L"responseText"), http.Get<int>(L"status")};
     } catch (const Error& error) {

@@ -160,6 +160,21 @@ TEST_F(Cache, AStoredListIsRenewedOnlyWhenTheCachedMetadataIsNewer) {
     EXPECT_THAT(CachedFiles(), ElementsAre(kMetadataFile));
 }
 
+TEST_F(Cache, AListOfAnotherServerIsNeitherServedNorCurrent) {
+    Connect();
+    SampleServer elsewhere;
+    elsewhere.Data().FindDimension(sample::kTerritory).Find(L"Маяк")->name = L"Причал";
+    const Provider sibling = elsewhere.Connect();
+    sibling.GetMetaData();
+    const MemberListStamp foreign = StampOf(sibling.GetMemberList(Territories()));
+
+    EXPECT_THAT(Outline(provider.GetMemberList(Territories())), HasSubstr(L"Маяк"));
+    EXPECT_THAT(Outline(provider.UpdateMemberList(Territories(), foreign).value_or(L"")), HasSubstr(L"Маяк"));
+
+    provider.Disconnect();
+    EXPECT_THAT(Outline(provider.GetMemberList(Territories())), HasSubstr(L"Маяк")) << "the cache needs no connection";
+}
+
 TEST_F(Cache, NewMetadataRemovesTheListsThatItOutdates) {
     Warehouse& data = server.Data();
     for (const wchar_t* name : {L"a_b@\"c\"", L"x_Территории"}) {
