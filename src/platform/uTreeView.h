@@ -42,6 +42,8 @@ public:
     HTREEITEM NextSibling(HTREEITEM item) const { return Related(TVGN_NEXT, item); }
     HTREEITEM ParentOf(HTREEITEM item) const { return Related(TVGN_PARENT, item); }
     HTREEITEM FirstVisible() const { return Related(TVGN_FIRSTVISIBLE, nullptr); }
+    // The item in the next row, whether or not that is in view.
+    HTREEITEM NextVisible(HTREEITEM item) const { return Related(TVGN_NEXTVISIBLE, item); }
     HTREEITEM Selected() const { return Related(TVGN_CARET, nullptr); }
     // The item at a point of the client area, when the point is on one of those parts of it.
     HTREEITEM ItemAt(POINT point, UINT parts = TVHT_ONITEM) const;

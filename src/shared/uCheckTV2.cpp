@@ -25,6 +25,7 @@ TCheckTreeView2::TCheckTreeView2(Window tree, Layout layout, MemberChecks& check
         }
     });
     events_.OnMessage(WM_PAINT, [this](const Message& message) {
+        SyncVisibleBoxes();
         const LRESULT result = message.Default();
         ContinueVisibleBranches();
         return result;
@@ -40,16 +41,6 @@ void TCheckTreeView2::ShowMembers(std::vector<XmlNode> topMembers) {
     if (const HTREEITEM first = FirstChild()) {
         Expand(first);
     }
-}
-
-void TCheckTreeView2::SyncChecks() {
-    for (auto& [member, item] : items_) {
-        if (item.checked != IsChecked(member)) {
-            item.checked = !item.checked;
-            SetStateImage(item.handle, BoxOf(item.checked));
-        }
-    }
-    Invalidate();
 }
 
 XmlNode TCheckTreeView2::MemberOf(HTREEITEM item) const {
@@ -104,6 +95,17 @@ std::wstring TCheckTreeView2::TipText(HTREEITEM item) const {
     return text.size() >= kShortestWrappedTip ? text : L"";
 }
 
+// The control cannot ask for a box as it asks for a picture, and setting those of all items would take seconds.
+void TCheckTreeView2::SyncVisibleBoxes() const {
+    HTREEITEM item = FirstVisible();
+    // The count leaves out a last row that shows only in part.
+    for (LRESULT rows = Send(TVM_GETVISIBLECOUNT) + 1; item != nullptr && rows > 0; --rows, item = NextVisible(item)) {
+        if (const Box box = BoxOf(IsChecked(MemberOf(item))); StateImage(item) != box) {
+            SetStateImage(item, box);
+        }
+    }
+}
+
 void TCheckTreeView2::OpenBranch(HTREEITEM parent) {
     if (layout_ == Layout::Hierarchy && FirstChild(parent) == nullptr) {
         unfinished_[parent] = {GetTreeChildren(MemberOf(parent))};
@@ -115,15 +117,14 @@ void TCheckTreeView2::MakePortion(HTREEITEM parent) {
     Branch& branch = unfinished_.at(parent);
     for (const std::size_t end = std::min(branch.made + kPortion, branch.members.size()); branch.made < end;) {
         const XmlNode member = branch.members[branch.made++];
-        const bool checked = IsChecked(member);
         branch.last = Add(parent,
                           {.text = caption_(member),
                            .image = I_IMAGECALLBACK,
                            .data = reinterpret_cast<LPARAM>(member.internal_object()),
-                           .stateImage = BoxOf(checked),
+                           .stateImage = BoxOf(IsChecked(member)),
                            .opens = layout_ == Layout::Hierarchy && member.first_child()},
                           branch.last);
-        items_[member] = {branch.last, checked};
+        items_[member] = branch.last;
     }
     if (branch.made == branch.members.size()) {
         unfinished_.erase(parent);
@@ -149,7 +150,7 @@ HTREEITEM TCheckTreeView2::ItemOf(XmlNode member) {
             MakePortion(parent);
         }
     }
-    return items_.at(member).handle;
+    return items_.at(member);
 }
 
 }  // namespace qv

@@ -25,7 +25,7 @@ public:
     // Replaces the content, and opens the first member.
     void ShowMembers(std::vector<XmlNode> topMembers);
     // Shows what has changed in the document.
-    void SyncChecks();
+    void SyncChecks() const { Invalidate(); }
 
     // Null for a null item.
     XmlNode MemberOf(HTREEITEM item) const;
@@ -40,10 +40,6 @@ public:
     std::function<void()> OnNodeCheck;
 
 private:
-    struct Item {
-        HTREEITEM handle;
-        bool checked;
-    };
     // The children of an item, of which the first `made` have items.
     struct Branch {
         std::vector<XmlNode> members;
@@ -58,6 +54,7 @@ private:
     std::wstring TipText(HTREEITEM item) const override;
     bool MayUncheck(XmlNode member) const;
 
+    void SyncVisibleBoxes() const;
     void OpenBranch(HTREEITEM parent);
     void MakePortion(HTREEITEM parent);
     void ContinueVisibleBranches();
@@ -67,7 +64,7 @@ private:
     Layout layout_;
     MemberChecks& checks_;
     Caption caption_;
-    std::unordered_map<XmlNode, Item, NodeHash> items_;
+    std::unordered_map<XmlNode, HTREEITEM, NodeHash> items_;
     std::unordered_map<HTREEITEM, Branch> unfinished_;
     Subclass parentEvents_{Parent()};
 };

@@ -30,15 +30,15 @@ FiltersPage::FiltersPage(HWND parent, TSheetInterface& model)
     SetAnchor(memTree_, Anchor::Fill);
     SetAnchor(sbDimension_, Anchor::BottomWide);
 
-    OnNotify(dimTree_.Id(), NM_SETFOCUS, [this](NMHDR&) { Enter(dimTree_); });
-    OnNotify(dimTree_.Id(), TVN_SELCHANGEDW, [this](NMHDR&) { DimTreeChange(); });
+    treeEvents_.OnNotify(dimTree_.Id(), NM_SETFOCUS, [this](NMHDR&) { Enter(dimTree_); });
+    treeEvents_.OnNotify(dimTree_.Id(), TVN_SELCHANGEDW, [this](NMHDR&) { DimTreeChange(); });
     dimTree_.OnNodeCheck = [this](HTREEITEM item) {
         if (TDimData* const data = HierarchyOf(item)) {
             data->ticked = dimTree_.IsItemChecked(item);
         }
     };
-    OnNotify(paramTree_.Id(), NM_SETFOCUS, [this](NMHDR&) { Enter(paramTree_); });
-    OnNotify(paramTree_.Id(), TVN_SELCHANGEDW, [this](NMHDR&) { ParamTreeChange(); });
+    treeEvents_.OnNotify(paramTree_.Id(), NM_SETFOCUS, [this](NMHDR&) { Enter(paramTree_); });
+    treeEvents_.OnNotify(paramTree_.Id(), TVN_SELCHANGEDW, [this](NMHDR&) { ParamTreeChange(); });
     paramTree_.OnNodeCheck = [this](HTREEITEM item) { ParamOf(item)->ticked = paramTree_.IsItemChecked(item); };
     paramTree_.OnInfoTip = [this](HTREEITEM item) { return ParamOf(item)->Hint(); };
     memTree_.OnNodeCheck = [this] { TickShownFilter(); };

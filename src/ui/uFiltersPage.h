@@ -46,6 +46,8 @@ private:
     TBasicCheckTreeView paramTree_;
     TAddinMembersTree memTree_;
     Window sbDimension_;
+    // Last, so that it goes first: destroying the members tree can hand the focus to one of the other trees.
+    Subclass treeEvents_{Window(Handle())};
 };
 
 }  // namespace qv

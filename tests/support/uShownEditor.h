@@ -27,8 +27,8 @@ public:
 
     // These raise unless the page "Фильтры" is on show. The members are those of the hierarchy or of the search.
     ShownTree Dimensions() const { return Tree(0); }
-    ShownTree Params() const { return Tree(1); }
-    ShownTree Members() const { return Tree(2); }
+    ShownTree Members() const { return Tree(1); }
+    ShownTree Params() const { return Tree(2); }
 
 private:
     ShownTree Tree(std::size_t index) const { return ShownTree(ControlsOfClass(WC_TREEVIEWW).at(index)); }

@@ -35,7 +35,8 @@ std::vector<std::wstring> MenuLines(HMENU menu) {
 
 std::vector<std::wstring> ShownTree::Lines() const {
     std::vector<std::wstring> lines;
-    for (HTREEITEM item = FirstChild(); item != nullptr; item = TreeView_GetNextVisible(Handle(), item)) {
+    for (HTREEITEM item = FirstChild(); item != nullptr; item = NextVisible(item)) {
+        BringIntoView(item);
         std::wstring line = std::array{L"", L"[ ] ", L"[x] "}.at(StateImage(item)) + ItemText(item);
         for (HTREEITEM above = ParentOf(item); above != nullptr; above = ParentOf(above)) {
             line.insert(0, L"  ");
@@ -63,7 +64,9 @@ HTREEITEM ShownTree::Find(const std::wstring& path) const {
 }
 
 bool ShownTree::IsChecked(const std::wstring& path) const {
-    return StateImage(Find(path)) == CheckTree::kChecked;
+    const HTREEITEM item = Find(path);
+    BringIntoView(item);
+    return StateImage(item) == CheckTree::kChecked;
 }
 
 int ShownTree::Image(const std::wstring& path) const {
@@ -87,9 +90,14 @@ std::wstring ShownTree::Tip(const std::wstring& path) const {
     return request.lpszText;
 }
 
+void ShownTree::BringIntoView(HTREEITEM item) const {
+    Send(TVM_ENSUREVISIBLE, 0, item);
+    UpdateWindow(Handle());
+}
+
 POINT ShownTree::PointOf(const std::wstring& path) const {
     const HTREEITEM item = Find(path);
-    Send(TVM_ENSUREVISIBLE, 0, item);
+    BringIntoView(item);
     Send(WM_HSCROLL, SB_LEFT);
     const RECT bounds = ItemBounds(item);
     return {bounds.left + 2, (bounds.top + bounds.bottom) / 2};

@@ -33,6 +33,8 @@ public:
     void RightClick(const std::wstring& path) const;
 
 private:
+    // An item is up to date only once it has been drawn.
+    void BringIntoView(HTREEITEM item) const;
     // In the client area, once the item has been scrolled into view.
     POINT PointOf(const std::wstring& path) const;
 };

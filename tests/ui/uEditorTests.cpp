@@ -235,7 +235,10 @@ TEST_F(Editor, MarkedMembersBecomeFiltersAndComeBack) {
     EXPECT_EQ(SelectNodeList(cell.filters.GetItem(0).GetMembers(), L"//Member").size(), 3u);
 
     Edit(cell, [](ShownEditor editor) {
-        editor.Filter(kPeriods, {L"2007"});
+        editor.Filter(kPeriods, {});
+        editor.PressKey(VK_TAB);
+        editor.PressKey(VK_HOME);
+        editor.PressKey(VK_SPACE);
         editor.Dimensions().ClickBox(kDistricts);
     });
     EXPECT_EQ(Filters(cell), L"[Период].[1 квартал 2008]");

@@ -284,6 +284,9 @@ TEST_F(MembersTree, ALongBranchGrowsAsTheUserMovesAlongIt) {
     shown.Press(L"Перейти к следующему выделенному элементу");
     EXPECT_EQ(Tree().SelectedText(), L"1700");
     EXPECT_EQ(Tree().Send(TVM_GETCOUNT), 1701);
+
+    shown.Press(L"Выделить все");
+    EXPECT_TRUE(Tree().IsChecked(L"A/3"));
 }
 
 }  // namespace
