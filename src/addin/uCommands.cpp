@@ -12,7 +12,7 @@ Commands::Commands(Workspace& workspace, ServerConnection& connection, RefreshCo
       sheets_(workspace) {}
 
 TCommandButtonEventSink::ClickHandler Commands::HandlerFor(Command command) {
-    return [this, command](const Automation& button, VARIANT_BOOL& cancelDefault) {
+    return [this, command](const office::CommandBarButton& button, VARIANT_BOOL& cancelDefault) {
         // A context item is a copy of a built-in button, whose own command must not run.
         cancelDefault = VARIANT_TRUE;
         // A click can get through while a running command waits for the server or lets messages run.
@@ -20,7 +20,7 @@ TCommandButtonEventSink::ClickHandler Commands::HandlerFor(Command command) {
             return;
         }
         try {
-            Execute(command, ParseTag(office::CommandBarButton{{button}}.HelpFile()).value_or(ActionTag()));
+            Execute(command, ParseTag(button.HelpFile()).value_or(ActionTag()));
         } catch (...) {
             ShowError(CurrentError().Message());
         }

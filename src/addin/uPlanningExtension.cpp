@@ -11,10 +11,6 @@ namespace {
 void ReconcileWithTask(Workspace& workspace, const word::Document& document) {
     workspace.model.taskOperation = true;
     const Finally end([&] { workspace.model.taskOperation = false; });
-    // A task operation skips the version check, and a save would drop whatever a newer add-in has stored.
-    if (CompareDocumentVersion(document) == VersionState::Newer) {
-        return;
-    }
     if (const auto binding = workspace.Bind(document, kWholeModel)) {
         workspace.model.SaveMetadata();
     }

@@ -10,7 +10,6 @@ enum class ScriptLocation { Head = 1, Body = 2 };
 class Script : public Automation {
 public:
     std::wstring Id() const { return Get<std::wstring>(L"Id"); }
-    void SetId(const std::wstring& id) const { Put(L"Id", id); }
     std::wstring ScriptText() const { return Get<std::wstring>(L"ScriptText"); }
     void SetScriptText(const std::wstring& text) const { Put(L"ScriptText", text); }
     ScriptLocation Location() const { return Get<ScriptLocation>(L"Location"); }

@@ -91,12 +91,10 @@ HRESULT TCommandButtonEventSink::DoInvoke(DISPID id, const EventArguments& argum
     if (id != kClick) {
         return DISP_E_MEMBERNOTFOUND;
     }
-    const Automation sender = arguments.Object(0);
-    ComPtr<IDispatch> button;
-    Check(sender ? sender.Dispatch()->QueryInterface(kCommandBarButton, reinterpret_cast<void**>(button.GetAddressOf()))
-                 : E_POINTER);
+    const auto button = office::ViewAs<office::CommandBarButton>(arguments.Object(0));
+    Check(button ? S_OK : E_NOINTERFACE);
     if (onButtonClick_) {
-        onButtonClick_(Automation(button), arguments.Flag(1));
+        onButtonClick_(button, arguments.Flag(1));
     }
     return S_OK;
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/uAutomation.h"
+#include "office/uCommandBars.h"
 
 namespace qv {
 
@@ -59,14 +59,11 @@ private:
     DWORD cookie_ = 0;
 };
 
-// _CommandBarButtonEvents {000C0351-0000-0000-C000-000000000046}
-inline constexpr IID kCommandBarButtonEvents{0x000C0351, 0, 0, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
-// _CommandBarButton {000C030E-0000-0000-C000-000000000046}
-inline constexpr IID kCommandBarButton{0x000C030E, 0, 0, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
+inline constexpr IID kCommandBarButtonEvents = office::OfficeInterface(0x000C0351);
 
 class TCommandButtonEventSink final : public TBaseSink {
 public:
-    using ClickHandler = std::function<void(const Automation& button, VARIANT_BOOL& cancelDefault)>;
+    using ClickHandler = std::function<void(const office::CommandBarButton& button, VARIANT_BOOL& cancelDefault)>;
 
     explicit TCommandButtonEventSink(ClickHandler onButtonClick = {})
         : TBaseSink(kCommandBarButtonEvents, L"TCommandButtonEventSink"), onButtonClick_(std::move(onButtonClick)) {}

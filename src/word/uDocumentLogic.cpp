@@ -54,11 +54,16 @@ void TDocumentLogic::SetDocument(const word::Document& document) {
 
 bool TDocumentLogic::LoadModel(TBindOptions options) {
     auto stored = StoredModel::Load(document_);
-    if (stored.metadata && options == kWholeModel && !taskOperation && provider) {
-        if (!CheckDocumentVersion(false)) {
+    if (stored.metadata && options == kWholeModel) {
+        if (!taskOperation && provider) {
+            if (!CheckDocumentVersion(false)) {
+                return false;
+            }
+            stored = StoredModel::Load(document_);
+        } else if (CompareDocumentVersion(document_) == VersionState::Newer) {
+            // A task operation upgrades nothing, but its save too would drop whatever a newer add-in has stored.
             return false;
         }
-        stored = StoredModel::Load(document_);
     }
     if (!stored.metadata) {
         return !stored.damaged;

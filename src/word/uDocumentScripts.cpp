@@ -22,43 +22,62 @@ bool IsMemberListId(std::wstring_view id) {
     return !digits.empty() && digits.find_first_not_of(L"0123456789") == std::wstring_view::npos;
 }
 
+// While a script is being moved, a spare under this prefix holds its text. A spare that a broken move has left behind
+// answers for its script for as long as that is missing.
+constexpr std::wstring_view kSparePrefix = L"norvel_moving_";
+
 struct NamedScript {
     Script script;
     std::wstring id;
+    bool isSpare = false;
 };
 
+// The spares come last, so that a search meets the script itself first.
 std::vector<NamedScript> WalkScripts(const word::Document& document) {
     std::vector<NamedScript> scripts;
     for (const Script& script : document.Scripts().All()) {
-        scripts.push_back({script, script.Id()});
+        const std::wstring id = script.Id();
+        const bool isSpare = id.starts_with(kSparePrefix);
+        scripts.push_back({script, id.substr(isSpare ? kSparePrefix.size() : 0), isSpare});
     }
+    std::ranges::stable_partition(scripts, [](const NamedScript& each) { return !each.isSpare; });
     return scripts;
 }
 
-// Word cannot move a script, so it is made anew. The old one steps aside under another Id, and goes only when the
-// new one holds its text.
+// Word cannot move a script, and two cannot share an Id, so the old one has to go before the new one is made.
 void Recreate(const office::Scripts& scripts, const NamedScript& old, ScriptLocation location) {
     const std::wstring text = old.script.ScriptText();
-    old.script.SetId(L"norvel_moving_" + Trim(old.id));
-    Script copy;
-    try {
-        copy = scripts.Add(location, old.id, text);
+    Script spare = old.script;
+    if (!old.isSpare) {
+        spare = scripts.Add(ScriptLocation::Head, std::wstring(kSparePrefix) + old.id, text);
         old.script.Delete();
+    }
+    try {
+        scripts.Add(location, old.id, text);
     } catch (...) {
-        if (copy) {
-            copy.Delete();
-        }
-        old.script.SetId(old.id);
+        // A document whose text is protected still takes a script in its head.
+        scripts.Add(ScriptLocation::Head, old.id, text);
+        spare.Delete();
         throw;
     }
+    spare.Delete();
 }
 
 // The add-in's scripts, the model first. Where the model lies is taken for where they all lie, so it is the first
 // to leave the head and the last to return: whatever a broken move leaves in the body is fetched back later.
-std::vector<NamedScript> AddinScripts(std::vector<NamedScript> scripts) {
-    std::erase_if(scripts, [](const NamedScript& each) { return !IsAddinScript(each.id); });
-    std::ranges::stable_partition(scripts, [](const NamedScript& each) { return each.id == ModelScriptId; });
-    return scripts;
+// A spare whose script exists would stand in the way of the next one, and is deleted.
+std::vector<NamedScript> PrepareMove(const std::vector<NamedScript>& scripts) {
+    std::vector<NamedScript> own;
+    std::set<std::wstring> ids;
+    for (const NamedScript& each : scripts) {
+        if (!ids.insert(each.id).second && each.isSpare) {
+            each.script.Delete();
+        } else if (IsAddinScript(each.id)) {
+            own.push_back(each);
+        }
+    }
+    std::ranges::stable_partition(own, [](const NamedScript& each) { return each.id == ModelScriptId; });
+    return own;
 }
 
 auto KeepSavedFlag(const word::Document& document) {
@@ -73,16 +92,15 @@ int FirstAnchorPosition(const word::Document& document, int userScripts) {
 }
 
 void RecreateInBody(const word::Document& document) {
-    const auto all = WalkScripts(document);
-    const auto own = AddinScripts(all);
     const auto scripts = document.Scripts();
     const auto savedFlag = KeepSavedFlag(document);
+    const auto own = PrepareMove(WalkScripts(document));
 
     // A range follows the text that the anchors push forward.
     const auto selection = document.ActiveWindow().Selection();
     const Finally reselect([&, selected = selection.Range()] { selection.SetRange(selected.Start(), selected.End()); });
 
-    int position = FirstAnchorPosition(document, static_cast<int>(all.size() - own.size()));
+    int position = FirstAnchorPosition(document, scripts.Count() - static_cast<int>(own.size()));
     for (const NamedScript& each : own) {
         if (each.script.Location() != ScriptLocation::Body) {
             selection.SetRange(position, position);
@@ -93,10 +111,10 @@ void RecreateInBody(const word::Document& document) {
 }
 
 void RecreateInHead(const word::Document& document) {
-    auto own = AddinScripts(WalkScripts(document));
-    std::ranges::rotate(own, own.begin() + 1);
     const auto scripts = document.Scripts();
     const auto savedFlag = KeepSavedFlag(document);
+    auto own = PrepareMove(WalkScripts(document));
+    std::ranges::stable_partition(own, [](const NamedScript& each) { return each.id != ModelScriptId; });
     for (const NamedScript& each : own) {
         if (each.script.Location() != ScriptLocation::Head) {
             Recreate(scripts, each, ScriptLocation::Head);
@@ -199,8 +217,8 @@ void ScriptStore::DeleteAllExcept(const std::set<std::wstring>& keptIds) {
 std::map<std::wstring, ScriptStore::Entry>& ScriptStore::Entries() {
     if (!entries_) {
         std::map<std::wstring, Entry> entries;
-        for (auto& [script, id] : WalkScripts(document_)) {
-            entries.try_emplace(std::move(id), Entry{std::move(script), std::nullopt});
+        for (const NamedScript& each : WalkScripts(document_)) {
+            entries.try_emplace(each.id, Entry{each.script, std::nullopt});
         }
         entries_ = std::move(entries);
     }

@@ -7,22 +7,28 @@
 namespace qv {
 namespace {
 
+constexpr const wchar_t* kFromDatabase = L"Значение из базы: ";
+
+// The server writes in its own locale.
+std::optional<long double> ReadServerNumber(const std::wstring& value) {
+    return ParseFloat(ReplaceAll(value, L",", L"."), L'.');
+}
+
 std::optional<long double> ReadNumber(const TSheetBasicTotal& cell, const std::wstring& value) {
-    // The server writes in its own locale. A figure that passed for text would be neither divided nor rounded.
+    // A figure that passed for text would be neither divided nor rounded.
     const bool isRounded = cell.GetFormat() == FormatKind::Currency || cell.GetFormat() == FormatKind::Percent;
-    if (isRounded && cell.GetTotalType() != TotalType::Const) {
-        return ParseFloat(ReplaceAll(value, L",", L"."), L'.');
-    }
-    return ParseFloat(value);
+    return isRounded && cell.GetTotalType() != TotalType::Const ? ReadServerNumber(value) : ParseFloat(value);
 }
 
 }  // namespace
 
 ValueText FormatValue(const TSheetBasicTotal& cell, const std::wstring& value) {
-    ValueText text{value, L"Значение из базы: отсутствует"};
+    const ExtendedPrecision precision;
+    // A figure that is placed as the server wrote it is not missing for that.
+    ValueText text{value, kFromDatabase + (ReadServerNumber(value) ? value : L"отсутствует")};
     if (const auto number = ReadNumber(cell, value)) {
         const long double figure = cell.RoundValue(cell.IsInThousands() ? *number / 1000 : *number);
-        text = {FloatToText(figure), L"Значение из базы: " + FloatToText(figure)};
+        text = {FloatToText(figure), kFromDatabase + FloatToText(figure)};
         if (cell.GetFormat() == FormatKind::Currency) {
             text.shown = FormatNumberText(FloatToFixedText(figure, L','), cell.GetDigits());
         }

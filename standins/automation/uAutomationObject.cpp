@@ -46,7 +46,7 @@ DISPID IndexOf(const auto& named, std::wstring_view name) {
     return found == named.end() ? DISPID_UNKNOWN : static_cast<DISPID>(found - named.begin());
 }
 
-void Trace(const std::wstring& className, const Member& member, bool isPut, const DISPPARAMS& given) {
+void Trace(const std::wstring& className, const ClassMember& member, bool isPut, const DISPPARAMS& given) {
     std::vector<std::wstring> named;
     for (const DISPID id : std::span(given.rgdispidNamedArgs, given.cNamedArgs)) {
         if (id != DISPID_PROPERTYPUT) {
@@ -78,7 +78,7 @@ STDMETHODIMP AutomationObject::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count
     return ComGuard([&] {
         std::fill_n(ids, count, DISPID_UNKNOWN);
         const DISPID id = IndexOf(Table().members, names[0]) + 1;
-        const Member* member = FindMember(id);
+        const ClassMember* member = FindMember(id);
         if (member == nullptr) {
             TraceCall(Table().name, names[0], L"call", 0, {});
             return DISP_E_UNKNOWNNAME;
@@ -93,7 +93,7 @@ STDMETHODIMP AutomationObject::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count
 
 STDMETHODIMP AutomationObject::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* parameters, VARIANT* result,
                                       EXCEPINFO* exception, UINT*) {
-    const Member* member = FindMember(id);
+    const ClassMember* member = FindMember(id);
     const bool isPut = (flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) != 0;
     if (member == nullptr || (isPut ? !member->write : (flags & member->invokedAs) == 0)) {
         return DISP_E_MEMBERNOTFOUND;
@@ -119,14 +119,14 @@ STDMETHODIMP AutomationObject::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPP
     }
 }
 
-const Member* AutomationObject::FindMember(DISPID id) const {
-    const std::vector<Member>& members = Table().members;
+const ClassMember* AutomationObject::FindMember(DISPID id) const {
+    const std::vector<ClassMember>& members = Table().members;
     const std::size_t index = id == DISPID_NEWENUM ? IndexOf(members, L"_NewEnum") : id - 1;
     const bool exists = index < members.size() && members[index].sinceVersion <= TheInstruments().version;
     return exists ? &members[index] : nullptr;
 }
 
-Variant AutomationObject::Run(const Member& member, bool isPut, const DISPPARAMS& parameters) {
+Variant AutomationObject::Run(const ClassMember& member, bool isPut, const DISPPARAMS& parameters) {
     const Arguments arguments(member.parameters, parameters, isPut);
     if (member.belongsToOffice) {
         Trace(Table().name, member, isPut, parameters);

@@ -26,7 +26,7 @@ namespace qv::standin {
 class AutomationObject;
 class EventSource;
 
-struct Member {
+struct ClassMember {
     std::wstring name;
     WORD invokedAs = 0;  // DISPATCH_PROPERTYGET, DISPATCH_METHOD or both
     std::vector<Parameter> parameters;
@@ -39,7 +39,7 @@ struct Member {
 struct ClassTable {
     std::wstring name;
     std::vector<IID> interfaces;
-    std::vector<Member> members;
+    std::vector<ClassMember> members;
 };
 
 class AutomationObject : public ComObject<IDispatch> {
@@ -61,8 +61,8 @@ protected:
     virtual EventSource* Events() { return nullptr; }
 
 private:
-    const Member* FindMember(DISPID id) const;
-    Variant Run(const Member& member, bool isPut, const DISPPARAMS& parameters);
+    const ClassMember* FindMember(DISPID id) const;
+    Variant Run(const ClassMember& member, bool isPut, const DISPPARAMS& parameters);
 };
 
 // A new object as the result of a member.
@@ -101,9 +101,8 @@ public:
 
     // A property that only keeps a bool, an int or a text: `place` gives a reference to it.
     TableOf& Stored(const wchar_t* member, auto place) {
-        return Property(member, place, [place](Object& self, const Variant& value) {
-            Assign(std::invoke(place, self), value);
-        });
+        return Property(member, place,
+                        [place](Object& self, const Variant& value) { Assign(std::invoke(place, self), value); });
     }
 
     TableOf& IndexedProperty(const wchar_t* member, const wchar_t* parameters, auto read) {

@@ -18,7 +18,7 @@ ClassTable SideDoorTable(TableOf<Door> table) {
         .Property(L"ConnectedSinks", [](Door&) { return TheInstruments().connectedSinks; })
         .Method(L"TakeEscapedErrors",
                 [](Door&) { return Join(std::exchange(TheInstruments().escapedErrors, {}), L"\n"); });
-    for (Member& member : table.members) {
+    for (ClassMember& member : table.members) {
         member.belongsToOffice = false;
     }
     return table;

@@ -27,10 +27,6 @@ private:
     bool IsDeleted() const override { return DocumentPart::IsDeleted() || script_->IsDeleted(); }
 
     std::wstring Id() const { return script_->name; }
-    void SetId(const Variant& id) const {
-        script_->name = UnusedId(*document, id.AsText());
-        document->saved = false;
-    }
 
     std::wstring Text() const { return script_->text; }
     void SetText(const Variant& text) const {
@@ -53,7 +49,7 @@ private:
     const ClassTable& Table() const override {
         using Self = ScriptObject;
         static const ClassTable table = TableOf<Self>(L"Office.Script")
-                                            .Property(L"Id", &Self::Id, &Self::SetId)
+                                            .Property(L"Id", &Self::Id)
                                             .Property(L"ScriptText", &Self::Text, &Self::SetText)
                                             .Property(L"Location", &Self::Location)
                                             .Method(L"Delete", &Self::Delete);

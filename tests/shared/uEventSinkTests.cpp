@@ -10,7 +10,7 @@ namespace {
 class Button : public TableOnlyObject<IDispatch, IConnectionPointContainer, IConnectionPoint> {
 public:
     STDMETHODIMP QueryInterface(REFIID iid, void** object) override {
-        return ComObject::QueryInterface(iid == kCommandBarButton ? IID_IDispatch : iid, object);
+        return ComObject::QueryInterface(iid == office::CommandBarButton::kInterface ? IID_IDispatch : iid, object);
     }
     STDMETHODIMP FindConnectionPoint(REFIID, IConnectionPoint** point) override {
         return QueryInterface(IID_IConnectionPoint, reinterpret_cast<void**>(point));

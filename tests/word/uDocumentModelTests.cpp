@@ -1,6 +1,8 @@
 // The model bound to a document: reading, saving, upgrading, and placing values from the sample server.
 #include <gmock/gmock.h>
 
+#include <cfenv>
+
 #include "platform/uFiles.h"
 #include "platform/uGuard.h"
 #include "platform/uText.h"
@@ -52,6 +54,8 @@ TEST(ValueText, FollowsTheFormat) {
         {TotalType::Result, Currency, 1, true, L"1234567", L"1 234,6", L"Значение из базы: 1234,6"},
         {TotalType::Result, General, 0, false, L"", L"Значение отсутствует в базе данных",
          L"Значение из базы: отсутствует"},
+        {TotalType::Result, General, 0, false, L"12.5", L"12.5", L"Значение из базы: 12.5"},
+        {TotalType::Result, General, 0, false, L"н/д", L"н/д", L"Значение из базы: отсутствует"},
         {TotalType::Const, Currency, 2, false, L"1234,5", L"1 234,50"},
         {TotalType::Const, Currency, 2, false, L"1234.5", L"1234.5"},
         {TotalType::Const, General, 0, false, L"", L"Значение отсутствует"},
@@ -67,6 +71,35 @@ TEST(ValueText, FollowsTheFormat) {
         EXPECT_EQ(text.shown, *each.value != 0 ? ReplaceAll(each.shown, L" ", L"\u00A0") : each.shown);
         EXPECT_EQ(text.comment, each.comment) << each.value;
     }
+}
+
+// Our own programs start with the processor at its full precision. Word's thread is set to that of a double.
+TEST(ValueText, HalvesRoundUpAtTheHostsPrecisionWhichStaysAsItIs) {
+    TDocumentMaper model;
+    TSheetSingleCell& cell = model.GetSingleCells().Add();
+    cell.SetTotalType(TotalType::Measure);
+    cell.SetFormat(FormatKind::Currency);
+    cell.SetDigits(2);
+    cell.totalsInThousand = true;
+
+    std::fesetenv(FE_PC64_ENV);
+    std::fenv_t host{};
+    std::fegetenv(&host);
+    host.__control_word &= ~0x100;  // 53 bits in place of 64
+    std::fesetenv(&host);
+    const Finally restore([] { std::fesetenv(FE_PC64_ENV); });
+
+    std::vector<long long> wrong;
+    for (long long roubles = 5; roubles < 100'000'000'000'000; roubles += roubles / 100 * 10 + 10) {
+        if (FormatValue(cell, std::to_wstring(roubles)).shown !=
+            FormatValue(cell, std::to_wstring(roubles + 5)).shown) {
+            wrong.push_back(roubles);
+        }
+    }
+    EXPECT_THAT(wrong, IsEmpty());
+    std::fenv_t after{};
+    std::fegetenv(&after);
+    EXPECT_EQ(after.__control_word, host.__control_word);
 }
 
 class DocumentModel : public testing::Test {
@@ -247,6 +280,16 @@ TEST_F(DocumentModel, OlderVersionsAreUpgradedAndNewerOnesRefused) {
     }
     EXPECT_EQ(document.ProtectionType(), word::ProtectionType::None);
     EXPECT_FALSE(document.ActiveWindow().View().Get<bool>(L"ShadeEditableRanges"));
+}
+
+TEST_F(DocumentModel, ATaskOperationUpgradesNothingAndLeavesANewerModelAlone) {
+    model.taskOperation = true;
+    for (const auto& [version, binds] : {std::pair{L"2.2.3", true}, std::pair{L"2.4.0", false}}) {
+        WriteScriptText(document, ModelScriptId,
+                        L"<metadata><innerdata document_version='" + std::wstring(version) + L"'/></metadata>");
+        EXPECT_EQ(Bind() != nullptr, binds) << version;
+        EXPECT_EQ(InnerData(L"document_version"), version);
+    }
 }
 
 TEST_F(DocumentModel, AnUpgradeThatIsRefusedOrFailsChangesNothing) {

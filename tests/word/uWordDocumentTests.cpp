@@ -70,6 +70,16 @@ protected:
         return ids;
     }
 
+    // What the add-in would read.
+    std::map<std::wstring, std::wstring> ReadTexts() const {
+        std::map<std::wstring, std::wstring> read;
+        for (const auto& [id, text] : texts) {
+            read[id] = ReadScriptText(document, id);
+            EXPECT_EQ(ScriptStore(document).Read(id), read[id]) << id;
+        }
+        return read;
+    }
+
     const std::map<std::wstring, std::wstring> texts{
         {L"i2", L"<a/>"}, {L"init", L"alert()"}, {ModelScriptId, L"<metadata/>"}, {L"p1", L"<b/>"}};
 };
@@ -116,10 +126,12 @@ TEST_F(ScriptMoves, LoseNothingWhicheverCallFails) {
             calls = word.Calls() - before;
             word.StopFailing();
             dialogs.TakeProblems();
-            ASSERT_EQ(StoredScripts(document), texts) << n;
+            ASSERT_THAT(StoredScripts(document), testing::IsSupersetOf(texts)) << n;
 
             MoveScriptsToHead(document);
             ASSERT_THAT(InBody(), IsEmpty()) << n;
+            MoveScriptsToBody(document);
+            ASSERT_EQ(StoredScripts(document), texts) << n;
         }
     }
 }
@@ -136,6 +148,27 @@ TEST_F(ScriptMoves, LoseNothingWhenWordTakesNoNewScript) {
     dialogs.ExpectMessage(L"Ошибка", L"Ошибка при конвертации скриптов в скрытые.");
     MoveScriptsToHead(document);
     EXPECT_EQ(StoredScripts(document), texts);
+}
+
+TEST_F(ScriptMoves, LeaveThemInTheHeadOfAProtectedDocument) {
+    WordDriver::Protect(document, L"пароль");
+    dialogs.ExpectMessage(L"Ошибка", L"Ошбика при конвертации скриптов в видимые.");
+    MoveScriptsToBody(document);
+    EXPECT_EQ(StoredScripts(document), texts);
+}
+
+TEST_F(ScriptMoves, ASpareAnswersOnlyForAMissingScriptAndGoesWithTheNextMove) {
+    const std::wstring spare = L"norvel_moving_";
+    FindScript(document, ModelScriptId).Delete();
+    document.Scripts().Add(ScriptLocation::Head, spare + ModelScriptId, texts.at(ModelScriptId));
+    FindScript(document, L"i2").Delete();
+    document.Scripts().Add(ScriptLocation::Head, spare + L"i2", L"<stale/>");
+    document.Scripts().Add(ScriptLocation::Head, L"i2", texts.at(L"i2"));
+    EXPECT_EQ(ReadTexts(), texts);
+
+    MoveScriptsToBody(document);
+    EXPECT_EQ(StoredScripts(document), texts);
+    EXPECT_THAT(InBody(), testing::SizeIs(3));
 }
 
 TEST_F(WordDocument, FindsTheFieldUnderTheCursorAndAtAPosition) {
@@ -192,6 +225,17 @@ TEST_F(WordDocument, InsertingReplacesTheOldFieldsAndLeavesNothingWhenItFails) {
     EXPECT_THAT(VariableNames(), ElementsAre(L"norvel_scc_i1"));
 }
 
+TEST_F(WordDocument, AFieldThatWordDoesNotUpdateIsAFailureUnlessItIsLocked) {
+    const word::Field copies[]{AppendField(L"norvel_scm_i1", L"1"), AppendField(L"norvel_scm_i1", L"1")};
+    copies[0].Put(L"Locked", true);
+    SetFieldValueEverywhere(document, L"norvel_scm_i1", copies, L"2");
+    EXPECT_EQ(word.Text(document), L"12");
+
+    // Word raises nothing for a field that it cannot fill: it only answers false.
+    document.Variables().Item(L"norvel_scm_i1").Delete();
+    EXPECT_THROW(SetFieldValueEverywhere(document, L"другая", copies, L"3"), Error);
+}
+
 TEST_F(WordDocument, RemovesOnlyItsOwnCommentsOfThatField) {
     const word::Field before = AppendField(L"norvel_scm_i1");
     const word::Field field = AppendField(L"norvel_scm_i2");
@@ -222,6 +266,8 @@ TEST_F(WordDocument, IsTheAddinsWithAModelOrALinkToAWorkbook) {
         const word::Document linked = word.NewDocument();
         linked.Fields().AddWithCode(WordDriver::EndOf(linked), L" LINK Excel.Sheet.8 \"" + file + L"\" \"Лист1!А\" ");
         EXPECT_EQ(IsAddinDocument(linked), isSheet) << file;
+        linked.Fields().AddWithCode(WordDriver::EndOf(linked), L" LINK Excel.Sheet.8 \"next.xls\" \"Лист1!А\" ");
+        EXPECT_EQ(IsAddinDocument(linked), isSheet) << "only the first link counts: " << file;
     }
     EXPECT_FALSE(IsAddinDocument(document));
     WriteScriptText(document, ModelScriptId, L"<metadata/>");
