@@ -103,10 +103,12 @@ long double TSheetBasicTotal::RoundValue(long double value) const {
 }
 
 std::vector<TSheetBasicTotal*> TSheetBasicTotal::GetDependentTotals() const {
-    std::vector<TSheetBasicTotal*> totals = GetSheet().ListTotals();
-    std::erase_if(totals, [&](const TSheetBasicTotal* total) {
-        return total == this || !total->typeFormula.isEnabled || !total->typeFormula.RefersTo(GetAlias());
-    });
+    std::vector<TSheetBasicTotal*> totals;
+    for (TSheetBasicTotal& total : GetSheet().GetTotals()) {
+        if (&total != this && total.typeFormula.isEnabled && total.typeFormula.RefersTo(GetAlias())) {
+            totals.push_back(&total);
+        }
+    }
     return totals;
 }
 

@@ -48,9 +48,9 @@ void RenameUses(TSheetInterface& sheet, const Renames& renames) {
     if (sheet.hostSheet) {
         RenameInOtherWorksheets(sheet.hostSheet, renames);
     }
-    for (TSheetBasicTotal* total : sheet.ListTotals()) {
-        if (ShowsConst(*total)) {
-            total->caption = Renamed(renames, total->caption);
+    for (TSheetBasicTotal& total : sheet.GetTotals()) {
+        if (ShowsConst(total)) {
+            total.caption = Renamed(renames, total.caption);
         }
     }
     for (TSheetSingleCell& cell : sheet.GetSingleCells()) {
@@ -66,8 +66,7 @@ bool TConst::IsUsed() const {
     const auto showsThis = [&](const TSheetBasicTotal& element) {
         return ShowsConst(element) && element.GetCaption() == name;
     };
-    const TSheetTotalCollectionInterface* totals = sheet_.GetTotals();
-    return (totals != nullptr && std::ranges::any_of(*totals, showsThis)) ||
+    return std::ranges::any_of(sheet_.GetTotals(), showsThis) ||
            std::ranges::any_of(sheet_.GetSingleCells(), showsThis);
 }
 

@@ -43,9 +43,9 @@ void TSheetFilter::ApplyStyles() const {
 
 std::vector<const TSheetBasicTotal*> TSheetFilter::GetScopeTotals() const {
     std::vector<const TSheetBasicTotal*> found;
-    if (const TSheetTotalCollectionInterface* totals = GetSheet().GetTotals(); isPartial && totals != nullptr) {
+    if (isPartial) {
         for (const std::wstring& id : scope) {
-            if (const TSheetBasicTotal* total = totals->FindById(id)) {
+            if (const TSheetBasicTotal* total = GetSheet().GetTotals().FindById(id)) {
                 found.push_back(total);
             }
         }
@@ -80,9 +80,9 @@ bool TSheetFilter::AppliesToTotal(const TSheetBasicTotal& total) const {
 
 int TSheetFilter::GetTotalTypeMask() const {
     int mask = 0;
-    for (const TSheetBasicTotal* total : GetSheet().ListTotals()) {
-        if (AppliesToTotal(*total)) {
-            mask |= total->GetTotalType() == TotalType::Measure ? 1 : 4;
+    for (const TSheetBasicTotal& total : GetSheet().GetTotals()) {
+        if (AppliesToTotal(total)) {
+            mask |= total.GetTotalType() == TotalType::Measure ? 1 : 4;
         }
     }
     return mask;
@@ -162,10 +162,10 @@ TSheetFilter* TSheetFilterCollection::FindConflicting(std::wstring_view dimensio
 std::wstring TSheetFilterCollection::FindDuplicateFilter(std::wstring_view dimension, std::wstring_view hierarchy,
                                                          const std::vector<std::wstring>* totalIds,
                                                          std::wstring_view exceptId) const {
-    for (const TSheetBasicTotal* total : GetSheet().ListTotals()) {
-        if ((totalIds == nullptr || Lists(*totalIds, total->Id())) &&
-            FindConflicting(dimension, hierarchy, exceptId, *total) != nullptr) {
-            return L"Фильтр дублируется для показателя \"" + total->GetCaption() +
+    for (const TSheetBasicTotal& total : GetSheet().GetTotals()) {
+        if ((totalIds == nullptr || Lists(*totalIds, total.Id())) &&
+            FindConflicting(dimension, hierarchy, exceptId, total) != nullptr) {
+            return L"Фильтр дублируется для показателя \"" + total.GetCaption() +
                    L"\".\rНа этот показатель уже наложен общий или частный фильтр, построенный по этому же измерению.";
         }
     }

@@ -16,16 +16,6 @@ std::wstring NeverBlank(const std::wstring& text) {
 
 }  // namespace
 
-std::vector<TSheetBasicTotal*> TSheetInterface::ListTotals() {
-    std::vector<TSheetBasicTotal*> list;
-    if (const TSheetTotalCollectionInterface* totals = GetTotals()) {
-        for (TSheetBasicTotal& total : *totals) {
-            list.push_back(&total);
-        }
-    }
-    return list;
-}
-
 int TSheetInterface::NewPid() {
     if (pidCounter == std::numeric_limits<int>::max()) {
         throw Error(L"Исчерпаны номера параметров документа");
@@ -34,12 +24,11 @@ int TSheetInterface::NewPid() {
 }
 
 void TSheetInterface::ClearElements() {
-    for (TSheetCollection* collection :
-         std::initializer_list<TSheetCollection*>{GetTotals(), GetRows(), GetColumns(), &filters_, &singleCells_}) {
-        if (collection != nullptr) {
-            collection->Clear();
-        }
-    }
+    GetTotals().Clear();
+    GetRows().Clear();
+    GetColumns().Clear();
+    filters_.Clear();
+    singleCells_.Clear();
     consts_.Clear();
     counter = 0;
     pidCounter = 0;

@@ -34,12 +34,9 @@ public:
     TConstCollection& GetConsts() { return consts_; }
     TParamCollection& GetParams() { return params_; }
 
-    // The table belongs to the implementation. A sheet without one gives null.
-    virtual TSheetTotalCollectionInterface* GetTotals() { return nullptr; }
-    virtual TSheetAxisCollectionInterface* GetRows() { return nullptr; }
-    virtual TSheetAxisCollectionInterface* GetColumns() { return nullptr; }
-    // The totals in order, none without a table.
-    std::vector<TSheetBasicTotal*> ListTotals();
+    virtual TSheetTotalCollectionInterface& GetTotals() = 0;
+    virtual TSheetAxisCollectionInterface& GetRows() = 0;
+    virtual TSheetAxisCollectionInterface& GetColumns() = 0;
     virtual AxisConditions CollectAxisInfo(const TSheetAxisCollectionInterface&, bool /*flag*/) { return {}; }
     // The type formula that a worksheet cell holds.
     virtual std::optional<TTypeFormula> GetCellTypeFormula(const TSheetBasicTotal&, int /*row*/, int /*column*/) {
@@ -122,7 +119,7 @@ public:
     std::wstring decimalSeparator;
     std::wstring thousandSeparator;
     bool inThousandsAlt = false;
-    int sheetMode = 0;
+    SheetMode sheetMode = SheetMode::Plain;
     TSheetHeadings headings;
     XmlDocument cellsetData;
     // For each column of the table, the id of its total, "_" and the index of the part.

@@ -60,9 +60,9 @@ void TFontOptions::WriteXml(XmlNode node) const {
     SetNodeAttribute(node, L"name", name);
 }
 
-std::wstring TSummaryOptions::FormatTitle(std::wstring_view text) const {
+std::wstring FillTitle(std::wstring title, std::wstring_view text) {
     const std::size_t star = title.find(L'*');
-    return star == std::wstring::npos ? title : std::wstring(title).replace(star, 1, text);
+    return star == std::wstring::npos ? title : title.replace(star, 1, text);
 }
 
 void TSummaryOptions::ReadXml(XmlNode node) {

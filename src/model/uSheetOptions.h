@@ -45,9 +45,11 @@ struct TFontOptions {
     std::wstring name = L"Arial";
 };
 
+// The title with the text in place of its first "*".
+std::wstring FillTitle(std::wstring title, std::wstring_view text);
+
 struct TSummaryOptions {
-    // The title with the text in place of its first "*".
-    std::wstring FormatTitle(std::wstring_view text) const;
+    std::wstring FormatTitle(std::wstring_view text) const { return FillTitle(title, text); }
     bool IsDeployed() const { return deployment != 0; }
 
     void ReadXml(XmlNode node);

@@ -33,6 +33,14 @@ protected:
     using TSheetDimensionCollection::TSheetDimensionCollection;
 };
 
+enum class SheetMode {
+    Plain = 0,
+    // The rows may be built from the cellset, and a summary may be an only child.
+    DataDriven = 1,
+    // The MDX set of an element that is shown as a flat list has no parents but the chosen ones.
+    ChosenMembersOnly = 2,
+};
+
 // For each element of an axis, in order, the host's conditions on the data rows.
 struct AxisConditions {
     std::vector<std::wstring> first{};

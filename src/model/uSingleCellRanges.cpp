@@ -46,8 +46,7 @@ bool TSheetSingleCell::IsInTable() const {
 }
 
 TSheetBasicTotal* TSheetSingleCell::GetTableTotal() const {
-    const TSheetTotalCollectionInterface* totals = GetSheet().GetTotals();
-    return totals != nullptr && IsInTable() ? totals->FindByTableColumn(GetRange().Column()) : nullptr;
+    return IsInTable() ? GetSheet().GetTotals().FindByTableColumn(GetRange().Column()) : nullptr;
 }
 
 void TSheetSingleCell::ApplyStyles() const {

@@ -22,16 +22,16 @@ std::optional<std::wstring> DescribeSingleCell(TSheetInterface& sheet, const std
 }
 
 std::optional<std::wstring> DescribeTotal(TSheetInterface& sheet, const std::wstring& alias) {
-    const TSheetBasicTotal* total = sheet.GetTotals() == nullptr ? nullptr : sheet.GetTotals()->FindByAlias(alias);
+    const TSheetBasicTotal* total = sheet.GetTotals().FindByAlias(alias);
     return total == nullptr ? std::nullopt : std::optional(WrapInBrackets(total->GetCaption()));
 }
 
 // The reference is the range name of an axis element, "_" and the index of one of its member properties.
-std::optional<std::wstring> DescribeProperty(const TSheetAxisCollectionInterface* axis, std::wstring reference) {
+std::optional<std::wstring> DescribeProperty(const TSheetAxisCollectionInterface& axis, std::wstring reference) {
     CutToken(reference, AddinNamePrefix);
     CutToken(reference, L"_");
     const std::wstring id = CutToken(reference, L"_");
-    const TSheetDimension* element = axis == nullptr ? nullptr : axis->FindById(id);
+    const TSheetDimension* element = axis.FindById(id);
     if (element == nullptr) {
         return std::nullopt;
     }
@@ -58,8 +58,8 @@ std::optional<std::wstring> Describe(TSheetInterface& sheet, const TFormulaParam
 
 std::wstring TFormulaParam::GetParamText(TSheetInterface& sheet) const {
     const std::optional<std::wstring> text = Describe(sheet, *this);
-    if (text && offset == L"gsRow" && sheet.GetRows() != nullptr) {
-        return *text + WrapInParentheses(sheet.GetRows()->grandSummaryOptions.title);
+    if (text && offset == L"gsRow") {
+        return *text + WrapInParentheses(sheet.GetRows().grandSummaryOptions.title);
     }
     return text.value_or(kBrokenReference);
 }

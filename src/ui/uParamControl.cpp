@@ -20,12 +20,10 @@ struct Bindable {
 
 std::vector<Bindable> ListBindables(TSheetInterface& sheet) {
     std::vector<Bindable> bindables;
-    for (const TSheetDimensionCollection* table :
-         std::initializer_list<TSheetDimensionCollection*>{sheet.GetRows(), sheet.GetColumns(), &sheet.GetFilters()}) {
-        if (table != nullptr) {
-            for (TSheetDimension& element : *table) {
-                bindables.push_back({&element, element.GetTypeCaption()});
-            }
+    for (const TSheetDimensionCollection* table : std::initializer_list<TSheetDimensionCollection*>{
+             &sheet.GetRows(), &sheet.GetColumns(), &sheet.GetFilters()}) {
+        for (TSheetDimension& element : *table) {
+            bindables.push_back({&element, element.GetTypeCaption()});
         }
     }
     for (const TSheetSingleCell& cell : sheet.GetSingleCells()) {

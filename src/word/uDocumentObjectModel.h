@@ -4,13 +4,13 @@
 #include <optional>
 #include <string>
 
-#include "model/uSheetObjectModel.h"
 #include "office/uWord.h"
+#include "tablemodel/uTableSheet.h"
 #include "word/uDocumentScripts.h"
 
 namespace qv {
 
-class TDocumentInterface : public TSheetInterface {
+class TDocumentInterface : public TTableSheet {
 public:
     // The document that was last bound or activated.
     const word::Document& Document() const { return document_; }

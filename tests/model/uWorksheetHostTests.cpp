@@ -10,63 +10,14 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// The least that a table's elements and collections must be.
-template <class Base, ElementKind kKind>
-struct PlainElement : Base {
-    explicit PlainElement(TSheetCollection& owner) : Base(owner) {}
-
-    ElementKind GetKind() const override { return kKind; }
-    std::wstring GetRangeName() const override { return {}; }
-    std::wstring GetAlias() const override { return L"T_" + this->Id(); }
-    std::wstring GetTypeCaption() const override { return {}; }
-    ValidationResult Validate() const override { return {}; }
-    std::wstring GetDefaultStyleName(StyleKind) const override { return {}; }
-    void ApplyStyles() const override {}
-};
-
-struct Total : PlainElement<TSheetBasicTotal, ElementKind::Total> {
-    using PlainElement::PlainElement;
-    bool Refresh(bool) override { return true; }
-    bool IsInThousands() const override { return false; }
-    std::wstring SwapMeasureResult() override { return {}; }
-};
-
-struct Row : PlainElement<TSheetDimension, ElementKind::RowElement> {
-    using PlainElement::PlainElement;
-    std::wstring GetMDXSet() const override { return {}; }
-    std::wstring GetDescription() const override { return {}; }
-};
-
-template <class Element, class Base>
-struct PlainCollection : CollectionOf<Element, Base> {
-    explicit PlainCollection(TSheetInterface& sheet) : CollectionOf<Element, Base>(sheet) {}
-
-    Element& Add() { return this->Append(std::make_unique<Element>(*this)); }
-    std::wstring GetXmlName() const override { return L"table"; }
-    bool Validate() const override { return true; }
-    bool Refresh(bool) override { return true; }
-    std::wstring GetStyleCaption(StyleKind) const override { return {}; }
-    std::wstring GetDefaultStyleName(StyleKind) const override { return {}; }
-};
-
-struct Totals : PlainCollection<Total, TSheetTotalCollectionInterface> {
-    using PlainCollection::PlainCollection;
-    TSheetBasicTotal* FindByTableColumn(int column) const override { return &GetItem(column - 1); }
-};
-
 struct TableSheet : TestSheet, TSheetHistoryInterface {
-    using Rows = PlainCollection<Row, TSheetAxisCollectionInterface>;
     using TestSheet::TestSheet;
 
-    Totals* GetTotals() override { return &totals; }
-    Rows* GetRows() override { return &rows; }
     void UpdateTypeFormula(TSheetBasicTotal& total) override { journal.push_back(total.caption); }
     void AddEvent(const excel::Worksheet&, HistoryEventType, bool, const std::wstring& text) override {
         journal.push_back(text);
     }
 
-    Totals totals{*this};
-    Rows rows{*this};
     std::vector<std::wstring> journal;
 };
 
@@ -80,8 +31,8 @@ protected:
         return cell;
     }
 
-    Total& AddTotal(const std::wstring& caption, TotalType type, const std::wstring& cube = L"Продажи") {
-        Total& total = table.totals.Add();
+    TSheetTotal& AddTotal(const std::wstring& caption, TotalType type, const std::wstring& cube = L"Продажи") {
+        TSheetTotal& total = table.GetTotals().Add();
         total.SetTotalType(type);
         total.caption = caption;
         total.providerId = L"2";
@@ -123,7 +74,8 @@ TEST_F(WorksheetHost, KeepsTheModelInCustomPropertiesAndImportsItUnderFreshIds) 
 TEST_F(WorksheetHost, IndicatorKnowsItsRange) {
     NameRange(host, kTableRangeName, L"R1C1:R5C2");
     AddTotal(L"План", TotalType::Measure);
-    const Total& second = AddTotal(L"Факт", TotalType::Measure);
+    const TSheetTotal& second = AddTotal(L"Факт", TotalType::Measure);
+    table.tableColumns = {L"i1_0", L"i2_0"};
     const TSheetSingleCell& inside = PlaceCell(L"R3C2");
     const TSheetSingleCell& outside = PlaceCell(L"R9C2");
 
@@ -204,7 +156,7 @@ TEST_F(WorksheetHost, ConstantIsRenamedInTheWholeWorkbook) {
     other.AddConstCell(L"Курс");
     other.AddCell(L"Курс", L"Продажи", L"Сумма");
     other.SaveMetadata();
-    const Total& total = AddTotal(L"Курс", TotalType::Const);
+    const TSheetTotal& total = AddTotal(L"Курс", TotalType::Const);
     TSheetSingleCell& cell = table.AddConstCell(L"Курс");
     SetValue(NameRange(host, cell.GetRangeName(), L"R1C1"), L"24");
 
@@ -218,9 +170,9 @@ TEST_F(WorksheetHost, ConstantIsRenamedInTheWholeWorkbook) {
 }
 
 TEST_F(WorksheetHost, FiltersApplyToTotals) {
-    const Total& plan = AddTotal(L"План", TotalType::Measure);
-    const Total& foreign = AddTotal(L"Чужой", TotalType::Result, L"Куб]'");
-    const Total& free = AddTotal(L"Свой", TotalType::Free);
+    const TSheetTotal& plan = AddTotal(L"План", TotalType::Measure);
+    const TSheetTotal& foreign = AddTotal(L"Чужой", TotalType::Result, L"Куб]'");
+    const TSheetTotal& free = AddTotal(L"Свой", TotalType::Free);
     TSheetFilterCollection& filters = table.GetFilters();
     TSheetFilter& filter = AddFilter(filters, L"Период", L"", ListOf(Checked(L"A")));
     EXPECT_EQ(filter.GetTotalTypeMask(), 1);
@@ -242,7 +194,7 @@ TEST_F(WorksheetHost, FiltersApplyToTotals) {
 }
 
 TEST_F(WorksheetHost, AxisElementOfAParameterDropsExcludedLevelsFromItsOwnCopy) {
-    Row& row = table.rows.Add();
+    TSheetAxisElement& row = table.GetRows().Add();
     row.dimensionName = L"Период";
     TSheetFilter& filter = AddFilter(table.GetFilters(), L"Период", L"", L"");
     table.GetParams().AddDimensionParam(row, L"Год");
@@ -256,14 +208,14 @@ TEST_F(WorksheetHost, AxisElementOfAParameterDropsExcludedLevelsFromItsOwnCopy) 
 TEST_F(WorksheetHost, TypeFormulaText) {
     PlaceCell(L"R1C1");
     AddTotal(L"План", TotalType::Measure);
-    Row& row = table.rows.Add();
+    TSheetAxisElement& row = table.GetRows().Add();
     row.dimensionName = L"Регион";
     row.propertyChoices.push_back({L"Код", L""});
 
     using enum FormulaParamType;
     TTypeFormula formula{.templateText = L"=IF(a,b,c,d,e,f)",
                          .params = {{L"a", SingleCell, L"S_i1"},
-                                    {L"b", FormulaParamType::Total, L"T_i2", L"gsRow"},
+                                    {L"b", Total, L"T_i2", L"gsRow"},
                                     {L"c", RowElement, L"norvel_rd_i3_0"},
                                     {L"d", RowElement, L"norvel_rd_i3_1", L"gsRow"},
                                     {L"e", ColumnElement, L"norvel_cd_i3_0", L"gsRow"},

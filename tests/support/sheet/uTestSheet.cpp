@@ -5,9 +5,7 @@
 namespace qv::test {
 
 std::vector<TSheetCollection*> TestSheet::GetCollections() {
-    std::vector<TSheetCollection*> collections{GetTotals(), GetRows(), GetColumns(), &GetFilters(), &GetSingleCells()};
-    std::erase(collections, nullptr);
-    return collections;
+    return {&GetTotals(), &GetRows(), &GetColumns(), &GetFilters(), &GetSingleCells()};
 }
 
 void TestSheet::SaveMetadata() {

@@ -1,21 +1,20 @@
-// Sheets for tests of the model. A test that needs a table derives from one and overrides GetTotals, GetRows and
-// GetColumns. Link the library test_sheet.
+// Sheets for tests of the model and of the table. Link the library test_sheet.
 #pragma once
 
 #include <map>
 #include <string>
 #include <vector>
 
-#include "model/uSheetObjectModel.h"
+#include "tablemodel/uTableSheet.h"
 
 namespace qv::test {
 
 // Hosted by a worksheet, in whose custom properties it keeps its model and its member lists.
-class TestSheet : public TSheetInterface {
+class TestSheet : public TTableSheet {
 public:
     explicit TestSheet(const excel::Worksheet& host) { hostSheet = host; }
 
-    // "metadata" with "innerdata" and each collection that the sheet has.
+    // "metadata" with "innerdata" and each collection.
     void SaveMetadata() override;
     // Empties the model and reads what is stored.
     void LoadMetadata();
