@@ -51,7 +51,8 @@ public:
     void SetCheckedMembers(const Variant& uniqueNames);
 
     // Fetches the member list anew and lays the selection over it; unless full, only when the stored one is out of
-    // date. False when that failed, and then the selection stays.
+    // date. Selected members that the server no longer has are dropped with a warning. False when the fetch failed,
+    // and then the selection stays.
     bool Refresh(bool full) override;
     // Reads the names, the member properties and the parameter, and loads the member list.
     void ReadXml(XmlNode node) override;

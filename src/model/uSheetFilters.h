@@ -20,7 +20,8 @@ public:
     // The paths of the selected members, one on a line.
     std::wstring GetSelectionCaption() const;
     std::wstring GetShortCaption() const;
-    // The unique names joined by commas, without braces; empty when nothing is selected.
+    // The unique names joined by commas, without braces; empty when nothing is selected. A checked member stands for
+    // its own figure in the cube, whatever is unchecked or excluded below it.
     std::wstring GetMDXSet() const override;
     std::wstring GetDescription() const override;
     // For each checked member property, its values for the members without children.

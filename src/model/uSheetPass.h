@@ -26,6 +26,8 @@ struct SheetPass {
     // By the names that the member lists are stored under.
     std::unordered_map<std::wstring, bool> refreshResults;
     std::unordered_set<std::wstring> stored;
+    // Those that many filters would post in the same words.
+    std::unordered_set<std::wstring> warnings;
 };
 
 }  // namespace qv

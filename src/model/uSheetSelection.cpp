@@ -1,15 +1,17 @@
 // The selection of a dimension element: how it is loaded, shared, stored and laid over a fresh member list.
 #include <unordered_set>
 
+#include "model/uSelectionRenewal.h"
 #include "model/uSheetObjectModel.h"
 #include "model/uSheetPass.h"
 #include "platform/uGuard.h"
-#include "shared/uQVAddinXMLUtils.h"
+#include "platform/uText.h"
 
 namespace qv {
 namespace {
 
 constexpr OperationStyle kDimensionOperation{.flagB = true, .kind = kRefreshOperation.kind};
+constexpr std::size_t kMostNamesInWarning = 10;
 
 // Null for any text but a member list, so that an error or a broken answer never takes the place of a selection.
 XmlDocument ParseMemberList(const std::wstring& text) {
@@ -52,9 +54,30 @@ MemberListAnswer AskProvider(const TSheetDimension& element, const std::optional
     return {.freshList = std::move(list)};
 }
 
-// Takes away everything that would select members again when the list is next refreshed.
+// The figure is now a sum over fewer members, and nothing in the document's text shows that.
+void WarnOfLostMembers(const TSheetDimension& element, std::vector<std::wstring> names) {
+    if (names.empty()) {
+        return;
+    }
+    if (names.size() > kMostNamesInWarning) {
+        names.resize(kMostNamesInWarning);
+        names.emplace_back(L"...");
+    }
+    const std::wstring text = L"Выбранные элементы не найдены в измерении " + element.GetDisplayName() +
+                              L" и больше не учитываются: " + Join(names, L", ") + L";";
+    if (element.GetSheet().JoinPass()->warnings.insert(text).second) {
+        element.GetSheet().PostToProcessForm(text, MessageKind::Warning);
+    }
+}
+
+// Takes away everything that would stand in for the checked members, now or when the list is next refreshed.
 void ClearSelection(XmlNode list) {
     ResetSelection(list);
+    ForEachMember(GetMembersNode(list), [](XmlNode member) {
+        for (const wchar_t* flag : {L"defaultvalue", L"allchildrenchecked", L"alldescendantschecked"}) {
+            member.remove_attribute(flag);
+        }
+    });
     ClearInfluences(list);
     for (const XmlNode level : GetLevelsNode(list).children(L"Level")) {
         if (GetNodeAttributeInt(level, L"levelstate") == static_cast<int>(LevelState::AllMembers)) {
@@ -168,8 +191,11 @@ void TSheetDimension::SetCheckedMembers(const Variant& uniqueNames) {
     if (!hasAllMembers && !wanted.empty()) {
         throw Error(RefreshFailureText(*this));
     }
-    if (list) {
+    // In a packed list a member would seem to have all of its children checked.
+    if (hasAllMembers) {
         UpdateCheckedFlags(root);
+    }
+    if (list) {
         Distribute(list);
     }
 }
@@ -230,8 +256,8 @@ bool TSheetDimension::RenewMembers(bool full) {
     }
 
     const SharedList fresh = CopyXMLDocument(*answer.freshList);
-    TransferSelection(saved, *fresh, [&](int current, int total) { sheet.SetProgress(current, total); });
-    UpdateCheckedFlags(*fresh);
+    RenewSelection(saved, *fresh, [&](int current, int total) { sheet.SetProgress(current, total); });
+    WarnOfLostMembers(*this, FindLostMembers(saved, *fresh));
     Distribute(fresh);
     return true;
 }

@@ -61,11 +61,24 @@ void PropagateInfluence(XmlNode member, bool wholeSubtree) {
     }
 }
 
+// What the next refresh would do to a member that is no longer excluded, so that the user sees it now.
+void CheckIfLevelIncludesAll(XmlNode member, int depth) {
+    const int state = GetNodeAttributeInt(GetLevelNode(member.root(), depth), L"levelstate");
+    if (static_cast<LevelState>(state) == LevelState::AllMembers) {
+        WriteChecked(member, true);
+    }
+}
+
 void ApplyInfluence(XmlNode member, Influence influence) {
     const Influence old = GetInfluence(member);
     WriteInfluence(member, L"influence", influence);
     WriteChecked(member, IsChecked(member) || (old == Exclude && IsIncludedByAncestor(member)));
     PropagateInfluence(member, ReachesSubtree(influence) || ReachesSubtree(old));
+    if (old == Exclude) {
+        const int depth = GetMemberDepth(member);
+        CheckIfLevelIncludesAll(member, depth);
+        Walk(member, depth + 1, CheckIfLevelIncludesAll);
+    }
 }
 
 void DropInclusion(XmlNode member) {

@@ -188,23 +188,25 @@ TEST_F(Indicator, NumberFormatsAndRounding) {
 TEST_F(Filter, CaptionAndSet) {
     struct Case {
         std::wstring list, caption, set;
+        bool isMultiSelect = false;
     };
     const std::wstring tree = Member(L"A", L"", Checked(L"B", Checked(L"C")) + L"<AliasInfo/>");
     for (const Case& test : {
              Case{ListOf(tree), L"[A].[B]", L"uB"},
              Case{ListOf(tree, L"<Level levelstate='0'/><Level levelstate='0'/>"), L"[B]", L"uB"},
-             Case{ListOf(tree + Checked(L"D")), L"[A].[B]  \n[D]", L"uB,uD"},
+             Case{ListOf(tree + Checked(L"D")), L"[A].[B]  \n[D]", L"uB,uD", true},
+             Case{ListOf(Checked(L"A,  &#10;B")), L"[A,  \nB]", L"uA,  \nB"},
+             Case{ListOf(Checked(L"A", Checked(L"B") + Member(L"C", L"influence='3'"))), L"[A]", L"uA"},
              Case{ListOf(tree + Member(L"D", L"checked='true' influence='3'")), L"[A].[B]", L"uB"},
              Case{ListOf(tree + Member(L"D", L"", Member(L"E", L"defaultvalue='true'")) + Checked(L"F")), L"[D].[E]",
                   L"uE"},
              Case{L"", L"", L""},
          }) {
         const TSheetFilter& filter = AddFilter(sheet.GetFilters(), L"Регион", L"Округа", test.list);
-        const bool isMultiSelect = Contains(test.set, L",");
         EXPECT_EQ(filter.GetSelectionCaption(), test.caption);
         EXPECT_EQ(filter.GetMDXSet(), test.set);
-        EXPECT_EQ(filter.IsMultiSelect(), isMultiSelect);
-        EXPECT_EQ(filter.GetShortCaption(), isMultiSelect ? L"Несколько элементов" : test.caption);
+        EXPECT_EQ(filter.IsMultiSelect(), test.isMultiSelect);
+        EXPECT_EQ(filter.GetShortCaption(), test.isMultiSelect ? L"Несколько элементов" : test.caption);
     }
 }
 

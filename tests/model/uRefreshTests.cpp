@@ -1,5 +1,8 @@
 // The model against the real provider and the sample server.
+#include <random>
+
 #include "platform/uText.h"
+#include "shared/uMemberChecks.h"
 #include "shared/uQVAddinXMLUtils.h"
 #include "standins/tasks/uTask.h"
 #include "support/uSampleServer.h"
@@ -103,6 +106,7 @@ TEST_F(Refresh, AsksOnceForAllFiltersAndKeepsEachSelection) {
     SetNodeAttributeInt(MemberOf(north, L"Заречный район"), L"influence", static_cast<int>(Influence::Children));
     const TSheetFilter& south = AddTerritory({L"Маяк", L"Лиманы"}, L"Юг");
     const TSheetFilter& alsoSouth = AddTerritory({}, L"Юг");
+    AddTerritory({L"Лиманы", L"Озерки"});
 
     sheet.GetSingleCells().Refresh(false);
     EXPECT_EQ(ProviderRequests(), 1);
@@ -122,6 +126,51 @@ TEST_F(Refresh, AsksOnceForAllFiltersAndKeepsEachSelection) {
 
     sheet.GetSingleCells().Refresh(false);
     EXPECT_EQ(server.Calls(kGetMembers).size(), 1u);
+    EXPECT_THAT(ReadProcessWindow().Warnings(),
+                ElementsAre(L"Выбранные элементы не найдены в измерении Территории.Районы и больше не учитываются: "
+                            L"Лиманы;"));
+}
+
+// Some clicks in the members tree, and then what the editor does to a list that it stores.
+void EditAtRandom(XmlNode list, std::mt19937& random, bool dropExcludedLevels) {
+    MemberChecks checks(list, L"Округ$$$Район$$$Поселение");
+    const std::vector<XmlNode> members = SelectNodeList(list, L"//Member");
+    for (int click = 0; click < 12; ++click) {
+        const XmlNode member = members[random() % members.size()];
+        const int level = static_cast<int>(random() % 3);
+        switch (random() % 10) {
+            case 0: checks.ToggleChecked(member); break;
+            case 1: checks.SetChildrenChecked(member, random() % 2 == 0, level == 0); break;
+            case 2: checks.SetLevelMembersChecked(level, random() % 2 == 0); break;
+            case 3: checks.InvertSelection(); break;
+            case 4:
+            case 5: checks.SetLevelState(level, static_cast<LevelState>(random() % 3)); break;
+            default: SetInfluence(member, static_cast<Influence>(random() % 4));
+        }
+    }
+    StoreInfluences(list);
+    if (dropExcludedLevels) {
+        ApplyLevelStates(list);
+    }
+}
+
+TEST_F(Refresh, PackingAndRenewingNeverChangeWhatIsSelected) {
+    std::mt19937 random(1);
+    std::vector<std::pair<const TSheetFilter*, std::wstring>> sets;
+    for (int index = 0; index < 200; ++index) {
+        const TSheetFilter& filter = AddTerritory({});
+        EditAtRandom(filter.GetMembers(), random, index % 2 == 0);
+        sets.emplace_back(&filter, filter.GetMDXSet());
+        PackSelection(filter.GetMembers(), true);
+    }
+    for (int refreshes = 0; refreshes < 3; ++refreshes) {
+        if (refreshes > 0) {
+            sheet.GetSingleCells().Refresh(true);
+        }
+        for (const auto& [filter, set] : sets) {
+            ASSERT_EQ(filter->GetMDXSet(), set) << filter->Id() << " after " << refreshes << " refreshes";
+        }
+    }
     EXPECT_THAT(ReadProcessWindow().Warnings(), IsEmpty());
 }
 
@@ -169,6 +218,7 @@ TEST_F(Refresh, CheckedMembersReplaceTheWholeSelectionOfAParameter) {
     AddTerritory({}, L"Место");
     SetNodeAttributeInt(MemberOf(first, L"Южный округ"), L"influence", static_cast<int>(Influence::Descendants));
     StoreInfluences(first.GetMembers());
+    SetNodeAttributeBool(MemberOf(first, L"Северный округ"), L"defaultvalue", true);
     SetNodeAttributeInt(GetLevelNode(first.GetMembers(), 1), L"levelstate", static_cast<int>(LevelState::AllMembers));
 
     sheet.SetCheckedMembers(kTerritories, UniqueNames({L"Озерки", L"Нет такого", L"Заречье"}));
@@ -176,6 +226,7 @@ TEST_F(Refresh, CheckedMembersReplaceTheWholeSelectionOfAParameter) {
     Reopen();
     sheet.GetSingleCells().Refresh(true);
     EXPECT_THAT(CheckedIn(FilterOf(1)), ElementsAre(L"Заречье", L"Озерки"));
+    EXPECT_EQ(FilterOf(1).GetMDXSet(), L"[Территории].[Районы].[Заречье],[Территории].[Районы].[Озерки]");
     EXPECT_EQ(sheet.GetCheckedMembers(kTerritories).AsArray().at(0).AsArray().at(0).AsText(),
               L"[Территории].[Районы].[Заречье]");
 
@@ -193,6 +244,7 @@ TEST_F(Refresh, CheckedMembersAreNotDroppedForWantOfTheServer) {
     EXPECT_THAT(CheckedIn(filter), ElementsAre(L"Лиманы", L"Маяк"));
     filter.SetCheckedMembers(UniqueNames({L"Маяк"}));
     EXPECT_THAT(CheckedIn(filter), ElementsAre(L"Маяк"));
+    EXPECT_FALSE(SelectNode(filter.GetMembers(), L"//Member[@allchildrenchecked or @alldescendantschecked]"));
 }
 
 }  // namespace

@@ -73,6 +73,7 @@ TEST(MemberChecks, EachCommandLeavesTheRightMarksInfluencesAndLevels) {
         {L"A-2(B-3(C-))", Give('B', None), L"A-2(B+(C+))"},
         {L"A-2(B+(C+))", Give('B', Exclude), L"A-2(B-3(C-))"},
         {L"A-2(B+(C+))", Give('A', None), L"A-(B+(C+))"},
+        {L"A-3(B-(C-) D-3)", Give('A', None), L"A+(B+(C-) D-3)", L"221"},
 
         {L"A-1(B+ C+)", Toggle('B'), L"A-(B- C+)"},
         {L"A-2(B+(C+ D+))", Toggle('C'), L"A-(B+(C- D+))"},
