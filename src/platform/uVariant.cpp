@@ -137,6 +137,7 @@ std::vector<Variant> Variant::AsArray() const {
 
     const SAFEARRAYBOUND bounds = value_.parray->rgsabound[0];
     std::vector<Variant> elements;
+    elements.reserve(bounds.cElements);
     for (ULONG offset = 0; offset < bounds.cElements; ++offset) {
         elements.push_back(ElementOf(value_.parray, elementType, static_cast<LONG>(bounds.lLbound + offset)));
     }

@@ -79,17 +79,16 @@ std::wstring SheetProtectionPassword() {
 
 void CopyRegistryKey(const std::wstring& path, HKEY fromRoot, HKEY toRoot) {
     const auto source = RegistryKey::Open(fromRoot, path);
-    const auto names = source ? source->ValueNames() : std::vector<std::wstring>();
-    if (names.empty()) {
+    if (!source || source->ValueNames().empty()) {
         return;
     }
     const auto target = RegistryKey::Create(toRoot, path);
-    for (const std::wstring& name : names) {
+    for (const std::wstring& name : source->ValueNames()) {
         const auto type = source->TypeOf(name);
         if (type == DWORD{REG_SZ}) {
-            target.WriteString(name, source->ReadString(name).value());
+            target.WriteString(name, source->ReadString(name).value_or(L""));
         } else if (type == DWORD{REG_DWORD}) {
-            target.WriteInt(name, source->ReadInt(name).value());
+            target.WriteInt(name, source->ReadInt(name).value_or(0));
         }
     }
 }

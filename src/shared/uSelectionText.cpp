@@ -20,7 +20,7 @@ void MemberNameParts(XmlNode node, SelectionMode mode, std::wstring& text) {
     if (checked || mode == SelectionMode::Visited) {
         AddPart(text, node.attribute(L"unique_name").value());
     }
-    if (!(checked && mode == SelectionMode::TopmostChecked) && HasCheckedDescendant(node)) {
+    if ((!checked || mode != SelectionMode::TopmostChecked) && HasCheckedDescendant(node)) {
         for (const XmlNode child : node.children()) {
             MemberNameParts(child, mode, text);
         }

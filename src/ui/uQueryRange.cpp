@@ -110,6 +110,9 @@ private:
     }
 
     void btnSelectClick() {
+        if (!excel_) {
+            return;
+        }
         Attempt([&] { ChosenSheet().Activate(); });
         try {
             const excel::Range range = excel_->InputRange(

@@ -144,6 +144,9 @@ void TDocumentLogic::SyncConnectionAttributes() {
 }
 
 void TDocumentLogic::DeleteOrphanScripts() {
+    if (!scripts_) {
+        return;
+    }
     std::set<std::wstring> used{ModelScriptId, EventsScriptId};
     const auto keepListsOf = [&](const TSheetFilterCollection& filters) {
         for (const TSheetFilter& filter : filters) {

@@ -35,12 +35,15 @@ struct NamedScript {
 // The spares come last, so that a search meets the script itself first.
 std::vector<NamedScript> WalkScripts(const word::Document& document) {
     std::vector<NamedScript> scripts;
+    std::vector<NamedScript> spares;
     for (const Script& script : document.Scripts().All()) {
-        const std::wstring id = script.Id();
-        const bool isSpare = id.starts_with(kSparePrefix);
-        scripts.push_back({script, id.substr(isSpare ? kSparePrefix.size() : 0), isSpare});
+        if (const std::wstring id = script.Id(); id.starts_with(kSparePrefix)) {
+            spares.push_back({script, id.substr(kSparePrefix.size()), true});
+        } else {
+            scripts.push_back({script, id});
+        }
     }
-    std::ranges::stable_partition(scripts, [](const NamedScript& each) { return !each.isSpare; });
+    scripts.insert(scripts.end(), spares.begin(), spares.end());
     return scripts;
 }
 
@@ -73,10 +76,9 @@ std::vector<NamedScript> PrepareMove(const std::vector<NamedScript>& scripts) {
         if (!ids.insert(each.id).second && each.isSpare) {
             each.script.Delete();
         } else if (IsAddinScript(each.id)) {
-            own.push_back(each);
+            own.insert(each.id == ModelScriptId ? own.begin() : own.end(), each);
         }
     }
-    std::ranges::stable_partition(own, [](const NamedScript& each) { return each.id == ModelScriptId; });
     return own;
 }
 
@@ -114,7 +116,7 @@ void RecreateInHead(const word::Document& document) {
     const auto scripts = document.Scripts();
     const auto savedFlag = KeepSavedFlag(document);
     auto own = PrepareMove(WalkScripts(document));
-    std::ranges::stable_partition(own, [](const NamedScript& each) { return each.id != ModelScriptId; });
+    std::ranges::rotate(own, own.begin() + 1);
     for (const NamedScript& each : own) {
         if (each.script.Location() != ScriptLocation::Head) {
             Recreate(scripts, each, ScriptLocation::Head);
@@ -209,8 +211,8 @@ void ScriptStore::Write(const std::wstring& id, const std::wstring& text) {
 
 void ScriptStore::DeleteAllExcept(const std::set<std::wstring>& keptIds) {
     std::erase_if(Entries(), [&](const auto& each) {
-        const auto& [id, entry] = each;
-        return IsAddinScript(id) && !keptIds.contains(id) && Attempt([&] { entry.script.Delete(); });
+        const std::wstring& id = each.first;
+        return IsAddinScript(id) && !keptIds.contains(id) && Attempt([&] { each.second.script.Delete(); });
     });
 }
 

@@ -14,7 +14,7 @@ SheetHeading CheckHeading(const excel::Worksheet& sheet, const std::wstring& ran
     if (!table) {
         table = GetRangeByR1C1(sheet, range);
     }
-    if (table && !(IsRangeInside(heading, table) && heading.Row() == table.Row())) {
+    if (table && (!IsRangeInside(heading, table) || heading.Row() != table.Row())) {
         return {0, true, GetRangeAddressR1C1(heading), GetRangeAddressR1C1(table)};
     }
     return {heading.RowCount(), false, {}, {}};
