@@ -115,7 +115,7 @@ bool IsAllowed(std::optional<Command> command, const TDocumentLogic& model, bool
 
 AddinBars::AddinBars(Workspace& workspace, Commands& commands)
     : application_(workspace.application), model_(workspace.model), commands_(commands) {
-    RemoveCommandBars();
+    DeleteBars();
     try {
         BuildCommandBars();
     } catch (...) {
@@ -194,7 +194,13 @@ void AddinBars::AddButtons(const office::CommandBar& bar, const office::CommandB
 }
 
 void AddinBars::RemoveCommandBars() noexcept {
-    sinks_.clear();
+    if (!std::exchange(isRemoved_, true)) {
+        std::ranges::for_each(sinks_, &TBaseSink::Disconnect);
+        DeleteBars();
+    }
+}
+
+void AddinBars::DeleteBars() const noexcept {
     DeleteWithControls(FindCommandBar(application_, kToolBarName));
     DeleteWithControls(FindCommandBar(application_, kInfoBarName));
     DeleteWithControls(FindMenuPopup(application_));

@@ -21,6 +21,8 @@ public:
     void SavePositions() const;
     // Enables the commands that suit the active document's version and the place of the cursor.
     void UpdateControlsState(bool hasDocument) const;
+    // Only the first call does anything: bars of these names that come later are those of another run.
+    void RemoveCommandBars() noexcept;
 
     struct Button;
 
@@ -29,12 +31,13 @@ private:
     void BuildMenu();
     void AddButtons(const office::CommandBar& bar, const office::CommandBarControls& controls,
                     std::span<const Button> buttons);
-    void RemoveCommandBars() noexcept;
+    void DeleteBars() const noexcept;
 
     const word::Application& application_;
     const TDocumentLogic& model_;
     Commands& commands_;
     std::list<TCommandButtonEventSink> sinks_;
+    bool isRemoved_ = false;
 };
 
 }  // namespace qv

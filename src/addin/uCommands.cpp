@@ -15,11 +15,14 @@ TCommandButtonEventSink::ClickHandler Commands::HandlerFor(Command command) {
     return [this, command](const office::CommandBarButton& button, VARIANT_BOOL& cancelDefault) {
         // A context item is a copy of a built-in button, whose own command must not run.
         cancelDefault = VARIANT_TRUE;
-        // A click can get through while a running command waits for the server or lets messages run.
-        if (workspace_.model.IsBound()) {
+        if (!workspace_.idle.IsAvailable()) {
             return;
         }
+        const auto call = workspace_.calls.Suspend();
         try {
+            // Every save names the connected server as the document's. The activation that should have ended the
+            // connection to another one may have failed, or come during an operation.
+            connection_.SyncConnectionSettings(workspace_.ActiveDocument());
             Execute(command, ParseTag(button.HelpFile()).value_or(ActionTag()));
         } catch (...) {
             ShowError(CurrentError().Message());

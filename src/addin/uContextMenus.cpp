@@ -25,6 +25,7 @@ ContextMenus::ContextMenus(Workspace& workspace, Commands& commands) : workspace
 }
 
 void ContextMenus::AppWindowBeforeRightClick(const word::Selection& selection) {
+    const auto call = workspace_.calls.Suspend();
     ProcessMessages();
     const auto busy = workspace_.idle.Suspend();
     const std::vector<bool> saved = GetTemplatesSaved(workspace_.application);

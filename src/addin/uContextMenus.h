@@ -15,6 +15,7 @@ public:
     ~ContextMenus() { ResetContextMenus(); }
 
     void AppWindowBeforeRightClick(const word::Selection& selection);
+    void ResetContextMenus() noexcept;
 
 private:
     struct Item {
@@ -26,7 +27,6 @@ private:
         std::wstring tag{};
     };
 
-    void ResetContextMenus() noexcept;
     void AddInsertItems(const wchar_t* menuName);
     void AddVariableItems(const word::Field& field);
     void AddSheetItems(const word::Field& field);

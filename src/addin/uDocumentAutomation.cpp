@@ -9,7 +9,8 @@ namespace qv {
 
 template <class Work>
 void DocumentAutomation::WithModel(Work work) const {
-    Workspace& workspace = Available().workspace;
+    const auto session = Available();
+    Workspace& workspace = session->workspace;
     if (const auto binding = workspace.Bind(workspace.ActiveDocument(), kWholeModel)) {
         work(workspace.model);
     }
@@ -43,7 +44,7 @@ STDMETHODIMP DocumentAutomation::GetConnection(BSTR* url, BSTR* scheme, VARIANT_
     return ComGuard([&] {
         Out(url) = Out(scheme) = nullptr;
         Out(found) = VARIANT_FALSE;
-        const ServerAddress server = Available().connection.GetConnection();
+        const ServerAddress server = Available()->connection.GetConnection();
         *url = Bstr(server.url).Detach();
         *scheme = Bstr(server.scheme).Detach();
         *found = ToVariantBool(server.IsComplete());

@@ -9,7 +9,7 @@ namespace qv {
 
 class DocumentAutomation final : public Facet<IDocumentAutomation> {
 public:
-    DocumentAutomation(PlanningExtension& planning, std::optional<Session>& session)
+    DocumentAutomation(PlanningExtension& planning, const std::shared_ptr<Session>& session)
         : Facet(planning, session), planning_(planning) {}
 
     STDMETHODIMP GetProperty(BSTR name, BSTR* value) override { return planning_.GetProperty(name, value); }

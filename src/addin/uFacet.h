@@ -1,16 +1,27 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 
 #include "addin/uSession.h"
 
 namespace qv {
 
+// The session is there for as long as this lives.
+class [[nodiscard]] SessionInUse {
+public:
+    explicit SessionInUse(Session& session) : session_(session), call_(session.workspace.calls) {}
+    Session* operator->() const { return &session_; }
+
+private:
+    Session& session_;
+    IdleFlag::Busy call_;
+};
+
 // One automation interface of the add-in object, whose identity, reference count and IDispatch it shares.
 template <class Interface>
 class Facet : public Interface {
 public:
-    Facet(IDispatch& owner, std::optional<Session>& session) : owner_(owner), session_(session) {}
+    Facet(IDispatch& owner, const std::shared_ptr<Session>& session) : owner_(owner), session_(session) {}
 
     STDMETHODIMP QueryInterface(REFIID iid, void** object) override { return owner_.QueryInterface(iid, object); }
     STDMETHODIMP_(ULONG) AddRef() override { return owner_.AddRef(); }
@@ -32,20 +43,20 @@ protected:
     ~Facet() = default;
 
     // A client may hold the interface for longer than Word keeps the add-in connected; its calls then fail.
-    Session& Connected() const {
+    SessionInUse Connected() const {
         Check(session_ ? S_OK : CO_E_OBJNOTCONNECTED);
-        return *session_;
+        return SessionInUse(*session_);
     }
 
-    // For a call that needs the one model. COM can deliver it in the middle of a command, whenever messages run.
-    Session& Available() const {
-        Check(Connected().workspace.model.IsBound() ? RPC_E_SERVERCALL_RETRYLATER : S_OK);
-        return *session_;
+    // For a call that needs the one model or the connection. COM can deliver it in the middle of a command.
+    SessionInUse Available() const {
+        Check(Connected()->workspace.idle.IsAvailable() ? S_OK : RPC_E_SERVERCALL_RETRYLATER);
+        return Connected();
     }
 
 private:
     IDispatch& owner_;
-    std::optional<Session>& session_;
+    const std::shared_ptr<Session>& session_;
 };
 
 }  // namespace qv

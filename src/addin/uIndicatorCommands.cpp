@@ -5,7 +5,6 @@
 #include "platform/uMessageLoop.h"
 #include "platform/uText.h"
 #include "ui/uSingleCellEditor.h"
-#include "word/uEvents.h"
 
 namespace qv {
 namespace {
@@ -45,7 +44,7 @@ void IndicatorCommands::InsertIndicator(const ActionTag& tag) {
         ShowError(kMetadataErrorText);
     }
     if (placed) {
-        RunEvent(document, EventKind::AfterRefresh, model_.processForm);
+        workspace_.RunMacro(document, EventKind::AfterRefresh);
     }
 }
 
@@ -53,7 +52,7 @@ bool IndicatorCommands::ChangeIndicator(const word::Document& document, const Ac
     const DocumentOperation operation(workspace_, document);
     const bool refreshOnly = tag.name == kRefreshAction;
     if (refreshOnly) {
-        RunEvent(document, EventKind::BeforeRefresh, model_.processForm);
+        workspace_.RunMacro(document, EventKind::BeforeRefresh);
     }
     const auto binding = workspace_.BindOrReport(document);
     if (!binding) {

@@ -22,20 +22,20 @@ STDMETHODIMP PlanningExtension::GetProperty(BSTR name, BSTR* value) {
     return ComGuard([&] {
         const std::wstring property = TextOf(name);
         const std::wstring text =
-            ValueOr([&] { return GetDocumentProperty(Connected().workspace.ActiveDocument(), property); });
+            ValueOr([&] { return GetDocumentProperty(Connected()->workspace.ActiveDocument(), property); });
         Out(value) = Bstr(text.empty() && property == kSheetTypeProperty ? L"null" : text).Detach();
     });
 }
 
 STDMETHODIMP PlanningExtension::SetProperty(BSTR name, BSTR value) {
-    Attempt([&] { SetDocumentProperty(Connected().workspace.ActiveDocument(), TextOf(name), TextOf(value)); });
+    Attempt([&] { SetDocumentProperty(Connected()->workspace.ActiveDocument(), TextOf(name), TextOf(value)); });
     return S_OK;
 }
 
 STDMETHODIMP PlanningExtension::SetConnection(BSTR url, BSTR scheme, LONG* result) {
     return ComGuard([&] {
         Out(result) = -1;
-        if (Available().connection.SetConnection({TextOf(url), TextOf(scheme)})) {
+        if (Available()->connection.SetConnection({TextOf(url), TextOf(scheme)})) {
             *result = 0;
         }
     });
@@ -43,7 +43,8 @@ STDMETHODIMP PlanningExtension::SetConnection(BSTR url, BSTR scheme, LONG* resul
 
 STDMETHODIMP PlanningExtension::SetTaskContext(IUnknown* context) {
     return ComGuard([&] {
-        Workspace& workspace = Available().workspace;
+        const auto session = Available();
+        Workspace& workspace = session->workspace;
         const word::Document document = workspace.ActiveDocument();
         workspace.contexts.Store(document, TaskContext(context != nullptr ? Query<ITaskContext>(context) : nullptr));
         if (document) {
@@ -55,50 +56,51 @@ STDMETHODIMP PlanningExtension::SetTaskContext(IUnknown* context) {
 }
 
 STDMETHODIMP PlanningExtension::Get_SilentMode(VARIANT_BOOL* value) {
-    return ComGuard([&] { Out(value) = ToVariantBool(Model().silent); });
+    return ComGuard([&] { Out(value) = ToVariantBool(Connected()->workspace.model.silent); });
 }
 
 STDMETHODIMP PlanningExtension::Set_SilentMode(VARIANT_BOOL value) {
-    return ComGuard([&] { Model().silent = value != VARIANT_FALSE; });
+    return ComGuard([&] { Connected()->workspace.model.silent = value != VARIANT_FALSE; });
 }
 
 STDMETHODIMP PlanningExtension::Get_ProcessForm(IProcessForm** form) {
     return ComGuard([&] {
         Out(form) = nullptr;
-        return Model().processForm.Interface().CopyTo(form);
+        return Connected()->workspace.model.processForm.Interface().CopyTo(form);
     });
 }
 
 STDMETHODIMP PlanningExtension::Set_ProcessForm(IProcessForm* form) {
-    return ComGuard([&] { Model().processForm = ProcessForm(form); });
+    return ComGuard([&] { Connected()->workspace.model.processForm = ProcessForm(form); });
 }
 
 STDMETHODIMP PlanningExtension::SetTaskAttached(VARIANT_BOOL value) {
-    return ComGuard([&] { Available().workspace.SetTaskAttached(value != VARIANT_FALSE); });
+    return ComGuard([&] { Available()->workspace.SetTaskAttached(value != VARIANT_FALSE); });
 }
 
 STDMETHODIMP PlanningExtension::Get_InTaskOperation(VARIANT_BOOL* value) {
-    return ComGuard([&] { Out(value) = ToVariantBool(Model().taskOperation); });
+    return ComGuard([&] { Out(value) = ToVariantBool(Connected()->workspace.model.taskOperation); });
 }
 
 STDMETHODIMP PlanningExtension::Set_InTaskOperation(VARIANT_BOOL value) {
-    return ComGuard([&] { Model().taskOperation = value != VARIANT_FALSE; });
+    return ComGuard([&] { Connected()->workspace.model.taskOperation = value != VARIANT_FALSE; });
 }
 
 STDMETHODIMP PlanningExtension::RefreshAll(VARIANT_BOOL* done) {
     return ComGuard([&] {
         Out(done) = VARIANT_FALSE;
-        Session& session = Available();
-        if (const word::Document document = session.workspace.ActiveDocument()) {
-            Model().processForm.ContinueProcess();
-            *done = ToVariantBool(session.refresh.RefreshAll(document));
+        const auto session = Available();
+        if (const word::Document document = session->workspace.ActiveDocument()) {
+            session->workspace.model.processForm.ContinueProcess();
+            *done = ToVariantBool(session->refresh.RefreshAll(document));
         }
     });
 }
 
 STDMETHODIMP PlanningExtension::WritebackEx(VARIANT_BOOL, VARIANT_BOOL, VARIANT_BOOL* done) {
     return ComGuard([&] {
-        Model().NotifyUser(L"Для документов Word обратная запись не выполняется", MessageKind::Information);
+        Connected()->workspace.model.NotifyUser(L"Для документов Word обратная запись не выполняется",
+                                                MessageKind::Information);
         Out(done) = VARIANT_TRUE;
     });
 }
@@ -106,7 +108,7 @@ STDMETHODIMP PlanningExtension::WritebackEx(VARIANT_BOOL, VARIANT_BOOL, VARIANT_
 STDMETHODIMP PlanningExtension::SetAuthentication(LONG authType, BSTR login, BSTR password) {
     return ComGuard([&] {
         const bool isWindows = authType == static_cast<LONG>(AuthType::Windows);
-        Connected().connection.SetAuthentication(
+        Connected()->connection.SetAuthentication(
             {isWindows ? AuthType::Windows : AuthType::Password, TextOf(login), TextOf(password)});
     });
 }

@@ -33,9 +33,6 @@ public:
     STDMETHODIMP Reserved20(VARIANT_BOOL* result) override { return Reserved24(VARIANT_TRUE, VARIANT_TRUE, result); }
     STDMETHODIMP Reserved24(VARIANT_BOOL, VARIANT_BOOL, VARIANT_BOOL* result) override;
     STDMETHODIMP Reserved26(LONG, LONG, LONG, LONG) override { return S_OK; }
-
-private:
-    TDocumentMaper& Model() const { return Connected().workspace.model; }
 };
 
 }  // namespace qv

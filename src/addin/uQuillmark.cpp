@@ -95,7 +95,8 @@ void TQuillmark::Connect(IDispatch* hostApp, IDispatch* addInInst) {
     const auto application = office::ViewAs<word::Application>(hostApp);
     Check(application ? S_OK : E_NOINTERFACE);
     CopyMachineSettingsToUser();
-    session_.emplace(application);
+    EndSession(session_);
+    session_ = std::make_shared<Session>(application);
     session_->bars.RestorePositions();
     entry_ = office::ViewAs<office::ComAddIn>(addInInst);
     if (entry_) {
@@ -107,7 +108,7 @@ void TQuillmark::Disconnect() {
     if (const office::ComAddIn entry = std::exchange(entry_, {})) {
         Attempt([&] { entry.SetObject(nullptr); });
     }
-    session_.reset();
+    EndSession(session_);
 }
 
 }  // namespace qv

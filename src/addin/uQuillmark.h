@@ -1,7 +1,7 @@
 // The COM object that Word loads.
 #pragma once
 
-#include <optional>
+#include <memory>
 
 #include "addin/uDocumentAutomation.h"
 #include "office/uComAddIns.h"
@@ -35,7 +35,7 @@ private:
     void Disconnect();
 
     ComPtr<ITypeInfo> typeInfo_;
-    std::optional<Session> session_;
+    std::shared_ptr<Session> session_;
     // Our entry among Word's COM add-ins, through which other programs reach this object.
     office::ComAddIn entry_;
     PlanningExtension planning_{*this, session_};

@@ -4,7 +4,6 @@
 #include "platform/uGuard.h"
 #include "platform/uLocale.h"
 #include "platform/uMessageLoop.h"
-#include "word/uEvents.h"
 
 namespace qv {
 namespace {
@@ -64,7 +63,7 @@ bool RefreshCommands::RefreshIndicators(const word::Document& document) {
         if (!RefreshModel(document)) {
             return false;
         }
-        RunEvent(document, EventKind::AfterRefresh, model_.processForm);
+        workspace_.RunMacro(document, EventKind::AfterRefresh);
         model_.CloseProcessOperation();
         return true;
     } catch (...) {
@@ -73,11 +72,10 @@ bool RefreshCommands::RefreshIndicators(const word::Document& document) {
     }
 }
 
-// Both macros run while the model is free, so they may call the automation interfaces.
 bool RefreshCommands::RefreshModel(const word::Document& document) {
     const DocumentOperation operation(workspace_, document);
     const Finally undo([&] { ClearUndoList(document); });
-    RunEvent(document, EventKind::BeforeRefresh, model_.processForm);
+    workspace_.RunMacro(document, EventKind::BeforeRefresh);
     operation.SuspendScreenUpdating();
     const auto binding = workspace_.BindOrReport(document);
     if (!binding) {
@@ -114,8 +112,7 @@ bool RefreshCommands::PlaceIndicators(RefreshRun& run) {
 }
 
 void RefreshCommands::RefreshMetadataForServer() {
-    const ServerAddress connected{model_.provider.URL(), model_.provider.Scheme()};
-    model_.RefreshMetadata(!connected.IsSameAs({model_.url, model_.schemeName}));
+    model_.RefreshMetadata(!connection_.IsConnectedTo({model_.url, model_.schemeName}));
 }
 
 bool RefreshCommands::RefreshSheets(const word::Document& document) {

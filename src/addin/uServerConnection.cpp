@@ -43,12 +43,20 @@ void ServerConnection::SyncConnectionSettings(const word::Document& document) {
 
     // Outside a task, what the document leaves open is the user's choice.
     const ServerAddress wanted = model_.taskContext ? stored : ReadServer(*key);
-    if (wanted.IsComplete() && (wanted.url != before.url || wanted.scheme != before.scheme)) {
+    const bool hasMoved = wanted.IsComplete() && (wanted.url != before.url || wanted.scheme != before.scheme);
+    // The add-in in Excel, or in another Word, writes the same key, which then says nothing about our connection.
+    const bool isElsewhere = stored.IsComplete() && model_.provider.Connected() && !IsConnectedTo(stored);
+    if (hasMoved || isElsewhere) {
         DropConnection();
     }
 }
 
+bool ServerConnection::IsConnectedTo(const ServerAddress& server) const {
+    return server.IsSameAs({model_.provider.URL(), model_.provider.Scheme()});
+}
+
 bool ServerConnection::LoadMetadata(const word::Document& document) {
+    const auto busy = workspace_.idle.Suspend();
     model_.parentWnd = HostWindow();
     if (!ConnectToServer(document, false)) {
         return false;
@@ -106,6 +114,8 @@ ServerAddress ServerConnection::GetConnection() {
 }
 
 bool ServerConnection::ConnectToServer(const word::Document& document, bool force) {
+    // Word's window is activated when the dialog closes, and that event would bring back the document's old server.
+    const auto busy = workspace_.idle.Suspend();
     SyncConnectionSettings(document);
     if (const auto made = AskProvider(document, force)) {
         // What is known of the earlier server goes first, so that it cannot outlive a failure of Word.
@@ -134,11 +144,15 @@ std::optional<NewConnection> ServerConnection::AskProvider(const word::Document&
     });
     auto made = ConnectProvider(model_.provider, options);
     if (startupComplete_ && model_.provider.Connected()) {
-        keepAliveTimer_.emplace(kKeepAliveMilliseconds,
-                                [this] { Attempt([&] { model_.provider.ClientSessionIsAlive(); }); });
+        keepAliveTimer_.emplace(kKeepAliveMilliseconds, [this] { OnKeepAliveTimer(); });
         startupComplete_ = false;
     }
     return made;
+}
+
+void ServerConnection::OnKeepAliveTimer() const {
+    const auto call = workspace_.calls.Suspend();
+    Attempt([&] { model_.provider.ClientSessionIsAlive(); });
 }
 
 void ServerConnection::StoreInDocument(const word::Document& document, const ServerAddress& server) {

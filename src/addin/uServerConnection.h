@@ -30,6 +30,7 @@ public:
 
     // Makes the document's server the user's, and drops a connection to any other.
     void SyncConnectionSettings(const word::Document& document);
+    bool IsConnectedTo(const ServerAddress& server) const;
     // Connects when that is needed, and loads the catalog. It reports its own failure.
     bool LoadMetadata(const word::Document& document);
     void ConnectionClick();
@@ -43,6 +44,7 @@ private:
     // Forced, it starts with the dialog. True when the provider is connected afterwards.
     bool ConnectToServer(const word::Document& document, bool force);
     std::optional<NewConnection> AskProvider(const word::Document& document, bool force);
+    void OnKeepAliveTimer() const;
     void StoreInDocument(const word::Document& document, const ServerAddress& server);
     void DropConnection() const;
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+
 #include "addin/uWordEventHandlers.h"
+#include "platform/uModule.h"
 
 namespace qv {
 
@@ -9,6 +13,7 @@ namespace qv {
 struct Session {
     explicit Session(word::Application application) : workspace(std::move(application)) {}
 
+    ModuleLock lock;
     Workspace workspace;
     ServerConnection connection{workspace};
     RefreshCommands refresh{workspace, connection};
@@ -16,6 +21,11 @@ struct Session {
     ContextMenus menus{workspace, commands};
     AddinBars bars{workspace, commands};
     WordEventHandlers events{workspace, connection, bars, menus};
+    // Owns a session that has ended in the middle of a call.
+    std::optional<Timer> keeper;
 };
+
+// Takes the add-in out of Word at once. What a running call still uses is freed after that call has returned.
+void EndSession(std::shared_ptr<Session>& owner);
 
 }  // namespace qv

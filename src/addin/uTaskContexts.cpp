@@ -14,7 +14,9 @@ TaskContext TaskContexts::Find(const word::Document& document) const {
         return {};
     }
     const auto found = byFullName_.find(FullNameOf(document));
-    return found != byFullName_.end() && found->second.IsAlive() ? found->second : TaskContext();
+    // A copy, since the task system may replace the context while we wait for its answer.
+    const TaskContext context = found != byFullName_.end() ? found->second : TaskContext();
+    return context && context.IsAlive() ? context : TaskContext();
 }
 
 void TaskContexts::Store(const word::Document& document, TaskContext context) {

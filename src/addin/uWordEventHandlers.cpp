@@ -17,6 +17,7 @@ std::function<void(const Subject&)> WordEventHandlers::WhenIdle(void (WordEventH
         if (!workspace_.idle.IsIdle()) {
             return;
         }
+        const auto call = workspace_.calls.Suspend();
         ProcessMessages();
         const auto busy = workspace_.idle.Suspend();
         if (!Attempt([&] { (this->*handler)(subject); })) {
@@ -38,6 +39,11 @@ WordEventHandlers::WordEventHandlers(Workspace& workspace, ServerConnection& con
     sink.OnWindowBeforeRightClick = std::bind_front(&ContextMenus::AppWindowBeforeRightClick, &menus);
     documentSink_.OnClose = [this] { DocClose(); };
     sink.Connect(workspace.application.Dispatch());
+}
+
+void WordEventHandlers::Disconnect() noexcept {
+    applicationSink_.Disconnect();
+    documentSink_.Disconnect();
 }
 
 void WordEventHandlers::AppDocumentOpen(const word::Document&) {

@@ -11,6 +11,8 @@ class WordEventHandlers {
 public:
     WordEventHandlers(Workspace& workspace, ServerConnection& connection, AddinBars& bars, ContextMenus& menus);
 
+    void Disconnect() noexcept;
+
 private:
     // An event that comes during an operation is dropped. A failure is shown as that text.
     template <class Subject>

@@ -47,6 +47,11 @@ void Workspace::SetTaskAttached(bool attached) {
     UpdateDocumentInfoBar(ActiveDocument());
 }
 
+void Workspace::RunMacro(const word::Document& document, EventKind kind) {
+    const auto pause = idle.Pause();
+    RunEvent(document, kind, model.processForm);
+}
+
 BoundModel::BoundModel(Workspace& workspace, const word::Document& document, TBindOptions options, OnFailure onFailure)
     : busy_(workspace.idle),
       binding_(workspace.model.BindDocument(document, workspace.contexts.Find(document), options)) {

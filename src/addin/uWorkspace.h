@@ -4,6 +4,7 @@
 #include "addin/uIdleFlag.h"
 #include "addin/uTaskContexts.h"
 #include "word/uDocumentMaper.h"
+#include "word/uEvents.h"
 
 namespace qv {
 
@@ -24,11 +25,16 @@ public:
     void UpdateDocumentInfoBar(const word::Document& document);
     // False detaches the model's current document. Either way its task ids are stale from now on.
     void SetTaskAttached(bool attached);
+    // The user's macro may call the automation interfaces, so the model must not be bound.
+    void RunMacro(const word::Document& document, EventKind kind);
     // Nobody could answer a message box while Word is invisible.
     void UpdateSilentMode() { model.silent = !application.Visible(); }
 
     const word::Application application;
+    // Our own changes to a document raise Word's events, and these must not start a second operation on the one model.
     IdleFlag idle;
+    // Every way into the add-in holds this until it returns, so that nothing is freed under it.
+    IdleFlag calls;
     TaskContexts contexts;
     TXMLCatalog catalog;
     TDocumentMaper model;

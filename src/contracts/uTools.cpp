@@ -6,8 +6,9 @@ namespace qv {
 
 template <class Method, class... Arguments>
 void ProcessForm::Call(Method method, Arguments... arguments) const {
-    if (form_) {
-        CheckCall((form_.Get()->*method)(arguments...));
+    // A reference of its own: the window may be replaced while it waits for the user.
+    if (const ComPtr<IProcessForm> form = form_) {
+        CheckCall((form.Get()->*method)(arguments...));
     }
 }
 

@@ -28,6 +28,13 @@ MemberListStamp StampOf(XmlNode list) {
     return {GetNodeAttribute(root, L"URL"), GetNodeAttribute(root.child(L"Dimension"), L"processing_date")};
 }
 
+// The provider tells a list of another server by its address only. Nor can the document's own server be relied on: it
+// is saved whether or not the lists could be renewed.
+bool IsOfOtherScheme(XmlNode list, const Provider& provider) {
+    const std::wstring scheme = GetNodeAttribute(list.child(L"function_result"), L"scheme");
+    return !scheme.empty() && scheme != provider.Scheme();
+}
+
 // Without a stamp the list is wanted whatever the age of the stored one.
 MemberListAnswer AskProvider(const TSheetDimension& element, const std::optional<MemberListStamp>& stamp) {
     const TSheetInterface& sheet = element.GetSheet();
@@ -241,7 +248,7 @@ bool TSheetDimension::RenewMembers(bool full) {
     }
     TSheetInterface& sheet = GetSheet();
     const auto pass = sheet.JoinPass();
-    const auto stamp = full ? std::nullopt : std::optional(StampOf(saved));
+    const auto stamp = full || IsOfOtherScheme(saved, sheet.provider) ? std::nullopt : std::optional(StampOf(saved));
     std::vector<std::wstring> request{providerId, dimensionName, hierarchyName};
     if (stamp) {
         request.insert(request.end(), {stamp->url, stamp->processingDate});

@@ -37,7 +37,6 @@ public:
     // Fails, without a message, for no document, a damaged model, a newer version, a failed upgrade, and while
     // another binding lasts. Errors of Word and of the task context go to the caller.
     [[nodiscard]] Binding BindDocument(const word::Document& document, TaskContext context, TBindOptions options);
-    bool IsBound() const { return scripts_.has_value(); }
     // Makes a document current without reading it. A bound model keeps its own.
     void SetDocument(const word::Document& document);
 

@@ -1,5 +1,6 @@
 // Loading and unloading, the bars, Word's events and the connection.
 #include "e2e/uAddinTest.h"
+#include "platform/uBstr.h"
 #include "platform/uRegistry.h"
 #include "platform/uText.h"
 #include "shared/uQVAddinRegUtils.h"
@@ -37,11 +38,15 @@ bool CanUnload(const wchar_t* library) {
 
 // Makes every timer of this thread fire now.
 void FireTimers() {
+    std::vector<HWND> timers;
     HWND window = nullptr;
     while ((window = FindWindowExW(HWND_MESSAGE, window, WC_STATICW, nullptr)) != nullptr) {
         if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId()) {
-            SendMessageW(window, WM_TIMER, 1, 0);
+            timers.push_back(window);
         }
+    }
+    for (const HWND timer : timers) {
+        SendMessageW(timer, WM_TIMER, 1, 0);
     }
 }
 
@@ -59,8 +64,14 @@ protected:
     }
 
     Texts EnabledCommands() const {
-        Texts commands{L"Соединение...", L"Обновить", L"Вставить константу...", L"Вставить показатель...",
-                       L"Вставить лист (Норвел)...", L"Параметры...", L"Константы...", L"Свойства..."};
+        Texts commands{L"Соединение...",
+                       L"Обновить",
+                       L"Вставить константу...",
+                       L"Вставить показатель...",
+                       L"Вставить лист (Норвел)...",
+                       L"Параметры...",
+                       L"Константы...",
+                       L"Свойства..."};
         std::erase_if(commands, [&](const std::wstring& caption) { return !word.IsEnabled(caption); });
         return commands;
     }
@@ -119,6 +130,82 @@ TEST_F(Lifecycle, DisconnectingLeavesNothingBehind) {
     EXPECT_TRUE(CanUnload(L"Ravelink.dll"));
 }
 
+TEST_F(Lifecycle, ACommandOutlivesADisconnectionThatComesInItsMiddle) {
+    word.ConnectAddIn(false);
+    const std::wstring bareWord = WholeLayout();
+    word.ConnectAddIn(true);
+    const std::wstring withAddIn = WholeLayout();
+    {
+        const auto document = OpenReport([](ReportBuilder& report) { report.Constant(L"Курс", L"24"); });
+        dialogs.Expect(L"Управление константами", [&](const ShownDialog& manager) {
+            word.ConnectAddIn(false);
+            FireTimers();
+            EXPECT_EQ(WholeLayout(), bareWord);
+            EXPECT_EQ(word.ConnectedSinks(), 0);
+            ASSERT_FALSE(CanUnload(L"Quillmark.dll"));
+            word.ConnectAddIn(true);
+            manager.SelectRow(L"Курс");
+            manager.Press(L"ОК");
+        });
+        word.Press(L"Вставить константу...");
+        EXPECT_EQ(word.Text(document), L"24?");
+    }
+    // The end of the earlier run takes nothing from the new one.
+    FireTimers();
+    EXPECT_EQ(WholeLayout(), withAddIn);
+    word.ConnectAddIn(false);
+    EXPECT_EQ(word.LiveObjects(), 0);
+    EXPECT_TRUE(CanUnload(L"Quillmark.dll"));
+}
+
+TEST_F(Lifecycle, ACallOfTheTaskSystemOutlivesADisconnectionToo) {
+    const auto document = OpenPlan();
+    dialogs.Expect(kConnectionDialog, [&](const ShownDialog& dialog) {
+        word.ConnectAddIn(false);
+        dialog.Press(L"OK");
+    });
+    EXPECT_TRUE(RefreshAll());
+    EXPECT_EQ(word.Text(document), L"План: 5,00");
+    FireTimers();
+    EXPECT_THAT(server.Calls(L"CloseSession"), SizeIs(1));
+    EXPECT_TRUE(CanUnload(L"Quillmark.dll"));
+}
+
+TEST_F(Lifecycle, ADocumentThatClosesUnderADialogEndsTheCommandWithAnError) {
+    const auto other = OpenPlan();
+    const std::string otherContent = StoredContent(other);
+    const auto document = OpenReport([](ReportBuilder& report) { report.Constant(L"Курс", L"24"); });
+    dialogs.Expect(L"Управление константами", [&](const ShownDialog& manager) {
+        WordDriver::Close(document);
+        manager.SelectRow(L"Курс");
+        manager.Press(L"ОК");
+    });
+    dialogs.ExpectMessage(L"Ошибка", L"");
+    word.Press(L"Вставить константу...");
+
+    EXPECT_EQ(word.Text(other), L"План: ?");
+    EXPECT_EQ(StoredContent(other), otherContent);
+    ExpectAtRest();
+}
+
+TEST_F(Lifecycle, NothingChangesTheConnectionWhileItIsBeingMade) {
+    const auto document = OpenPlan();
+    SampleServer wanted;
+    dialogs.Expect(kConnectionDialog, [&](const ShownDialog& dialog) {
+        LONG result = 0;
+        EXPECT_EQ(Planning()->SetConnection(Bstr(server.URL()).Get(), Bstr(L"Другая").Get(), &result),
+                  RPC_E_SERVERCALL_RETRYLATER);
+        // Word's events are kept out as well.
+        const int calls = word.Calls();
+        word.Click(0);
+        EXPECT_EQ(word.Calls(), calls);
+        dialog.Type(L"Адрес подключения", wanted.URL());
+        dialog.Press(L"OK");
+    });
+    word.Press(L"Соединение...");
+    EXPECT_THAT(StoredScripts(document).at(kModelScript), HasSubstr(wanted.URL()));
+}
+
 TEST_F(Lifecycle, AFailedStartLeavesNothingBehind) {
     word.ConnectAddIn(false);
     const std::wstring bareWord = WholeLayout();
@@ -157,7 +244,8 @@ TEST_F(Lifecycle, TheObjectIsRegisteredAndCallableByName) {
     EXPECT_EQ(extensibility->OnDisconnection(0, &array), S_OK);
 
     // A task system in another process needs the description of its interface.
-    const auto key = RegistryKey::Open(HKEY_CLASSES_ROOT, L"Interface\\{8BE1EEBC-9FE3-4CC3-8B78-66AE4C41892D}\\TypeLib");
+    const auto key =
+        RegistryKey::Open(HKEY_CLASSES_ROOT, L"Interface\\{8BE1EEBC-9FE3-4CC3-8B78-66AE4C41892D}\\TypeLib");
     ASSERT_TRUE(key);
     EXPECT_EQ(key->ReadString(L""), L"{46725E42-C42C-49F5-8051-84F550CFC1CD}");
 }

@@ -1,5 +1,7 @@
 #include "e2e/uAddinTest.h"
 #include "platform/uBstr.h"
+#include "platform/uGuard.h"
+#include "platform/uText.h"
 
 namespace qv::test {
 namespace {
@@ -12,6 +14,16 @@ using testing::SizeIs;
 
 constexpr const wchar_t* kDateBox = L"Последнее обновление";
 constexpr const wchar_t* kUnknownDate = L"неизвестно";
+
+unsigned short ControlWord() {
+    unsigned short control = 0;
+    asm volatile("fnstcw %0" : "=m"(control));
+    return control;
+}
+
+void SetControlWord(unsigned short control) {
+    asm volatile("fnclex; fldcw %0" : : "m"(control));
+}
 
 class Refresh : public AddinTest {
 protected:
@@ -236,6 +248,81 @@ TEST_F(Refresh, EachDocumentGetsTheFiguresOfItsOwnServer) {
     EXPECT_EQ(word.Text(first), L"1,00");
     EXPECT_THAT(StoredScripts(second).at(kModelScript), HasSubstr(otherServer.URL()));
     EXPECT_THAT(StoredScripts(first).at(kModelScript), HasSubstr(server.URL()));
+}
+
+TEST_F(Refresh, AConnectionToAnotherServerIsNeitherUsedNorSaved) {
+    Connect();
+    const auto first = OpenReport([&](ReportBuilder& report) { report.Indicator(PlanOf(L"2008", 1)); });
+    SampleServer otherServer;
+    otherServer.Data().SetFigure(sample::kBudgetCube, sample::kPlan, {{sample::kPeriod, {L"2008"}}}, 2);
+    const auto second = OpenReport([&](ReportBuilder& report) {
+        report.Indicator(PlanOf(L"2008", 1));
+        report.InnerData(L"URL", otherServer.URL());
+    });
+    first.Activate();
+    ASSERT_TRUE(RefreshAll());
+
+    // The add-in in Excel has moved the user's settings to the second document's server already.
+    otherServer.StoreConnectionSettings();
+    second.Activate();
+    EXPECT_TRUE(RefreshAll());
+    EXPECT_EQ(word.Text(second), L"2,00");
+
+    // The activation breaks off, and a command that needs no server saves the model.
+    word.FailMember(L"Word.Document.Scripts");
+    dialogs.ExpectMessage(L"Ошибка", L"Ошибка при активации окна.");
+    first.Activate();
+    word.StopFailing();
+    dialogs.Expect(L"Управление константами", [](const ShownDialog& manager) { manager.Press(L"ОК"); });
+    word.Press(L"Константы...");
+    EXPECT_TRUE(RefreshAll());
+    EXPECT_EQ(word.Text(first), L"1,00");
+}
+
+TEST_F(Refresh, AMemberListOfAnotherServerIsAskedForUntilItComes) {
+    for (const std::wstring& origin : {server.URL(), std::wstring(sample::kScheme)}) {
+        SCOPED_TRACE(testing::PrintToString(origin));
+        const auto document = OpenReport([&](ReportBuilder& report) { report.Indicator(PlanOf(L"2008", 1)); });
+        const office::Script list = document.Scripts().Item(L"i2");
+        list.SetScriptText(ReplaceAll(list.ScriptText(), origin, L"прежний"));
+        Planning()->Set_SilentMode(VARIANT_FALSE);
+        ExpectConnectionDialog();
+        word.Press(L"Соединение...");
+
+        server.Once(L"GetMembers2", standin::ExceptionResult(L"Измерение занято"));
+        RefreshAll();
+        EXPECT_THAT(ReadProcessWindow().Warnings(), ElementsAre(HasSubstr(L"Измерение занято")));
+        EXPECT_THAT(StoredScripts(document).at(L"i2"), HasSubstr(L"прежний"));
+
+        EXPECT_TRUE(RefreshAll());
+        EXPECT_THAT(StoredScripts(document).at(L"i2"), Not(HasSubstr(L"прежний")));
+    }
+}
+
+TEST_F(Refresh, FiguresDoNotDependOnHowTheHostHasSetTheProcessor) {
+    const auto document = OpenReport([&](ReportBuilder& report) {
+        for (const auto& [year, roubles] :
+             {std::pair{L"2007", 1005.0}, {L"2008", -1234565.0}, {L"2009", 987654321005.0}}) {
+            StoredIndicator plan = PlanOf(year, roubles);
+            plan.inThousands = true;
+            report.Indicator(plan);
+            report.Text(L"; ");
+        }
+        report.Constant(L"Доля", L"2,675", StoredFormat::Currency, 2);
+        report.Text(L"; ");
+        report.Constant(L"Код", L"1e99999", StoredFormat::Currency, 2);
+    });
+    const Finally restore([own = ControlWord()] { SetControlWord(own); });
+    // As Windows starts a thread; the same with the traps that macro languages enable; as Direct3D leaves it.
+    for (const unsigned short host : {0x027F, 0x0272, 0x007F}) {
+        SCOPED_TRACE(host);
+        SetControlWord(host);
+        word.ConnectAddIn(false);
+        word.ConnectAddIn(true);
+        EXPECT_TRUE(RefreshAll());
+        EXPECT_EQ(ControlWord(), host);
+        EXPECT_EQ(word.Text(document), L"1,01; -1\u00A0234,57; 987\u00A0654\u00A0321,01; 2,68; 1e99999");
+    }
 }
 
 }  // namespace
