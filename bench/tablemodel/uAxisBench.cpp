@@ -10,7 +10,7 @@ constexpr const wchar_t* kMetadata =
     LR"(<function_result><SharedDimensions>
   <Dimension name="Статья"><Hierarchy all_member="[Все]">
     <Levels><Level name="Группа"/><Level name="Элемент"/></Levels>
-  </Hierarchy></Dimension></SharedDimensions></function_result>)";
+  </Hierarchy></Dimension></SharedDimensions><Cubes><Cube name="Бюджет"/></Cubes></function_result>)";
 
 std::wstring UniqueName(int index) {
     return L"[Статья].[Элемент " + std::to_wstring(index) + L"]";

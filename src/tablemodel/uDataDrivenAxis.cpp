@@ -1,6 +1,6 @@
 // The rows of a table that hides the empty ones: only the combinations of members that the cellset has data for.
-#include <map>
 #include <set>
+#include <unordered_map>
 
 #include "tablemodel/uAxisTree.h"
 #include "tablemodel/uCellsetIndex.h"
@@ -8,6 +8,15 @@
 
 namespace qv {
 namespace {
+
+using NamedChild = std::pair<XmlNode, std::wstring_view>;
+
+struct NodeHash {
+    std::size_t operator()(XmlNode node) const { return node.hash_value(); }
+    std::size_t operator()(const NamedChild& child) const {
+        return child.first.hash_value() ^ std::hash<std::wstring_view>()(child.second);
+    }
+};
 
 // The leaves of one element's tree, in the order in which they are tried: the members, then the summaries.
 class ElementLeaves {
@@ -68,7 +77,7 @@ private:
     std::vector<XmlNode> leaves_;
     std::size_t memberCount_ = 0;
     std::unordered_multimap<std::wstring_view, std::size_t> byName_;
-    std::map<XmlNode, std::size_t> summariesByMember_;
+    std::unordered_map<XmlNode, std::size_t, NodeHash> summariesByMember_;
 };
 
 // The way from "Members" to one row: nodes of the elements' trees and, after a summary, all members.
@@ -178,7 +187,7 @@ private:
     std::vector<XmlNode> chain_;
     XmlNode members_;
     // The nodes of the tree under construction, by their parent and their unique name.
-    std::map<std::pair<XmlNode, std::wstring_view>, XmlNode> children_;
+    std::unordered_map<NamedChild, XmlNode, NodeHash> children_;
 };
 
 }  // namespace
