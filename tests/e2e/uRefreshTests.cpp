@@ -43,6 +43,15 @@ protected:
         return document;
     }
 
+    // A document of another server, which answers its one indicator with that figure.
+    word::Document OpenPlanOn(SampleServer& other, double figure) {
+        other.Data().SetFigure(sample::kBudgetCube, sample::kPlan, {{sample::kPeriod, {L"2008"}}}, figure);
+        return OpenReport([&](ReportBuilder& report) {
+            report.Indicator(PlanOf(L"2008", 1));
+            report.InnerData(L"URL", other.URL());
+        });
+    }
+
     std::vector<std::wstring> macros;
     std::function<void()> beforeRefresh = [this] { macros.push_back(L"before: " + ActiveText()); };
     std::function<void()> afterRefresh = [this] { macros.push_back(L"after: " + ActiveText()); };
@@ -232,11 +241,7 @@ TEST_F(Refresh, EachDocumentGetsTheFiguresOfItsOwnServer) {
     Connect();
     const auto first = OpenReport([&](ReportBuilder& report) { report.Indicator(PlanOf(L"2008", 1)); });
     SampleServer otherServer;
-    otherServer.Data().SetFigure(sample::kBudgetCube, sample::kPlan, {{sample::kPeriod, {L"2008"}}}, 2);
-    const auto second = OpenReport([&](ReportBuilder& report) {
-        report.Indicator(PlanOf(L"2008", 1));
-        report.InnerData(L"URL", otherServer.URL());
-    });
+    const auto second = OpenPlanOn(otherServer, 2);
     // With no dialog: the stored settings follow the active document.
     EXPECT_TRUE(RefreshAll());
     EXPECT_EQ(word.Text(first), L"?");
@@ -254,11 +259,7 @@ TEST_F(Refresh, AConnectionToAnotherServerIsNeitherUsedNorSaved) {
     Connect();
     const auto first = OpenReport([&](ReportBuilder& report) { report.Indicator(PlanOf(L"2008", 1)); });
     SampleServer otherServer;
-    otherServer.Data().SetFigure(sample::kBudgetCube, sample::kPlan, {{sample::kPeriod, {L"2008"}}}, 2);
-    const auto second = OpenReport([&](ReportBuilder& report) {
-        report.Indicator(PlanOf(L"2008", 1));
-        report.InnerData(L"URL", otherServer.URL());
-    });
+    const auto second = OpenPlanOn(otherServer, 2);
     first.Activate();
     ASSERT_TRUE(RefreshAll());
 
