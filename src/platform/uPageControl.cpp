@@ -20,6 +20,10 @@ PageControl::PageControl(Window tabs) : tabs_(tabs), tabEvents_(tabs), parentEve
     parentEvents_.OnNotify(tabs.Id(), TCN_SELCHANGING, [this](NMHDR&) { return OnChanging && !OnChanging(); });
     parentEvents_.OnNotify(tabs.Id(), TCN_SELCHANGE, [this](NMHDR&) {
         ArrangePages();
+        // A click on a tab need not take the focus, and keys would go on working the page that is now hidden.
+        if (!IsWindowVisible(GetFocus())) {
+            tabs_.Focus();
+        }
         if (OnChange) {
             OnChange();
         }

@@ -1,14 +1,13 @@
 #include "shared/uBasicCheckTree.h"
 
-#include <optional>
-
 namespace qv {
 namespace {
 
 constexpr int kTipWidth = 400;
 
-// An empty picture for no frame.
-void AddStateImage(const ImageList& images, std::optional<UINT> frame) {
+}  // namespace
+
+void CheckTree::AddStateImage(std::optional<UINT> frame) const {
     const HDC screen = GetDC(nullptr);
     const HDC canvas = CreateCompatibleDC(screen);
     const HBITMAP picture = CreateCompatibleBitmap(screen, kSmallImageSize, kSmallImageSize);
@@ -18,18 +17,16 @@ void AddStateImage(const ImageList& images, std::optional<UINT> frame) {
         DrawFrameControl(canvas, &box, DFC_BUTTON, *frame | DFCS_FLAT);
     }
     SelectObject(canvas, previous);
-    ImageList_AddMasked(images.Handle(), picture, RGB(255, 255, 255));
+    ImageList_AddMasked(boxes_.Handle(), picture, RGB(255, 255, 255));
     DeleteObject(picture);
     DeleteDC(canvas);
     ReleaseDC(nullptr, screen);
 }
 
-}  // namespace
-
 CheckTree::CheckTree(Window tree) : TreeView(tree) {
-    AddStateImage(boxes_, std::nullopt);
-    AddStateImage(boxes_, DFCS_BUTTONCHECK);
-    AddStateImage(boxes_, DFCS_BUTTONCHECK | DFCS_CHECKED);
+    AddStateImage(std::nullopt);
+    AddStateImage(DFCS_BUTTONCHECK);
+    AddStateImage(DFCS_BUTTONCHECK | DFCS_CHECKED);
     Send(TVM_SETIMAGELIST, TVSIL_STATE, boxes_.Handle());
 
     // The second of two quick clicks on a box comes as a double click.
@@ -85,6 +82,11 @@ LRESULT CheckTree::Notify(const Message& message) {
     request.lpszText = tip_.data();
     request.hinst = nullptr;
     return 0;
+}
+
+TBasicCheckTreeView::TBasicCheckTreeView(Window tree) : CheckTree(tree) {
+    AddStateImage(DFCS_BUTTONRADIO);
+    AddStateImage(DFCS_BUTTONRADIO | DFCS_CHECKED);
 }
 
 void TBasicCheckTreeView::SetChecked(HTREEITEM item, bool checked) const {

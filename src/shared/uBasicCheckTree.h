@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/uSubclass.h"
@@ -22,6 +23,9 @@ protected:
     explicit CheckTree(Window tree);
     ~CheckTree() = default;
 
+    // A frame control such as DFCS_BUTTONCHECK; an empty picture for none.
+    void AddStateImage(std::optional<UINT> frame) const;
+
     Subclass events_{*this};
 
 private:
@@ -37,10 +41,10 @@ private:
     std::wstring tip_;
 };
 
-// A tree whose marks are its own.
+// A tree whose marks are its own. After the boxes its state images are a radio button and a selected one.
 class TBasicCheckTreeView : public CheckTree {
 public:
-    explicit TBasicCheckTreeView(Window tree) : CheckTree(tree) {}
+    explicit TBasicCheckTreeView(Window tree);
 
     void SetChecked(HTREEITEM item, bool checked) const;
 

@@ -12,24 +12,24 @@ namespace qv {
 namespace {
 
 struct MessageButton {
-    ModalResult result;
     const wchar_t* caption;
+    ModalResult result;
     // At 96 dpi.
     int width = 75;
 };
 
 constexpr MessageButton kButtons[] = {
-    {ModalResult::Yes, L"&Да"},
-    {ModalResult::No, L"&Нет"},
-    {ModalResult::Ok, L"&ОК"},
-    {ModalResult::Cancel, L"О&тмена"},
-    {ModalResult::Abort, L"&Прервать"},
-    {ModalResult::Retry, L"Повто&рить"},
-    {ModalResult::Ignore, L"Пропу&стить"},
-    {ModalResult::All, L"Для &всех"},
-    {ModalResult::NoToAll, L"Нет для всех"},
-    {ModalResult::YesToAll, L"Да для всех", 70},
-    {ModalResult::Help, L"Справ&ка"},
+    {L"&Да", ModalResult::Yes},
+    {L"&Нет", ModalResult::No},
+    {L"&ОК", ModalResult::Ok},
+    {L"О&тмена", ModalResult::Cancel},
+    {L"&Прервать", ModalResult::Abort},
+    {L"Повто&рить", ModalResult::Retry},
+    {L"Пропу&стить", ModalResult::Ignore},
+    {L"Для &всех", ModalResult::All},
+    {L"Нет для всех", ModalResult::NoToAll},
+    {L"Да для всех", ModalResult::YesToAll, 70},
+    {L"Справ&ка", ModalResult::Help},
 };
 
 std::vector<MessageButton> InStandingOrder(const std::set<ModalResult>& results) {
@@ -135,7 +135,7 @@ ModalResult RusMessageDlgCaptions(const std::wstring& message, MessageKind kind,
                                   POINT position) {
     auto row = InStandingOrder(buttons);
     for (size_t index = 0; index < row.size(); ++index) {
-        row[index] = {row[index].result, captions.at(index).c_str()};
+        row[index] = {captions.at(index).c_str(), row[index].result};
     }
     return ShowMessage(message, kind, row, defaultResult, position);
 }

@@ -34,7 +34,7 @@ bool TAddinMeasuresTree::Fill(const TXMLCatalog& catalog, bool forResult) {
             }
         }
     }
-    return !measures_.empty();
+    return FirstChild() != nullptr;
 }
 
 std::optional<CubeMeasure> TAddinMeasuresTree::GetSelectedMeasure() const {

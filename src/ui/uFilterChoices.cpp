@@ -94,21 +94,28 @@ TParamData* FilterChoices::FindParam(const std::wstring& name) {
     return found != params_.end() ? &*found : nullptr;
 }
 
-void FilterChoices::Load(const TSheetSingleCell& cell) {
+std::vector<std::wstring> FilterChoices::Load(const TSheetSingleCell& cell) {
+    std::vector<std::wstring> lost;
     for (const TSheetFilter& filter : cell.filters) {
-        if (TDimData* const data = ChoiceFor(filter)) {
-            data->ticked = true;
-            if (!data->stored) {
-                data->stored = CopyXMLDocument(filter.GetMembers());
-            }
+        TDimData* const data = ChoiceFor(filter);
+        if (data == nullptr) {
+            lost.push_back(filter.GetDisplayName());
+            continue;
+        }
+        data->ticked = true;
+        if (!data->stored) {
+            data->stored = CopyXMLDocument(filter.GetMembers());
         }
     }
+    return lost;
 }
 
 TDimData* FilterChoices::ChoiceFor(const TSheetFilter& filter) {
     // A parameter that a read-only task lacks is listed too: the filter must not get lost for that.
     TParamData* const param = filter.IsParamBound() ? Offer(*filter.GetParam()) : nullptr;
-    if (param != nullptr && param->dimension->name == filter.dimensionName) {
+    // The task may have a parameter of that name on another hierarchy, which would select other members.
+    if (param != nullptr && param->dimension->name == filter.dimensionName &&
+        (filter.hierarchyName.empty() || param->hierarchy->name == filter.hierarchyName)) {
         return param;
     }
     const TDimension* const dimension = cube_->dimensions.FindByName(filter.dimensionName);

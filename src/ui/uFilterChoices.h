@@ -4,6 +4,7 @@
 #include <list>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/uSheetObjectModel.h"
 
@@ -40,8 +41,9 @@ public:
 
     // Unticks every hierarchy, and lists the task's or else the document's parameters that fit the cube.
     void SetCube(const TCube& cube);
-    // Ticks what the indicator filters by. Fetches nothing.
-    void Load(const TSheetSingleCell& cell);
+    // Ticks what the indicator filters by, and gives the names of the filters whose hierarchy the cube lacks: Save
+    // drops those. Fetches nothing.
+    [[nodiscard]] std::vector<std::wstring> Load(const TSheetSingleCell& cell);
 
     // The record of one of the cube's hierarchies, which is made on first use. Its address holds.
     TDimData& Hierarchy(const TDimension& dimension, const THierarchy& hierarchy);

@@ -1,5 +1,6 @@
 #include "ui/uFiltersPage.h"
 
+#include "platform/uText.h"
 #include "ui/uFilterProblems.h"
 #include "ui/uSingleCellEditorIds.h"
 
@@ -58,11 +59,12 @@ void FiltersPage::SetCube(const TCube& cube) {
 }
 
 void FiltersPage::Load(const TSheetSingleCell& cell) {
+    std::vector<std::wstring> lost;
     std::optional<std::wstring> failure;
     {
         const OperationIndicator indicator(HostWindow(), L"Загрузка");
         SetCube(*cell.GetCube());
-        choices_.Load(cell);
+        lost = choices_.Load(cell);
         ShowChoices();
         const auto fetch = [&](TDimData& data) {
             if (const auto error = data.ticked ? choices_.Fetch(data) : std::nullopt) {
@@ -71,6 +73,11 @@ void FiltersPage::Load(const TSheetSingleCell& cell) {
         };
         std::ranges::for_each(choices_.Hierarchies(), fetch);
         std::ranges::for_each(choices_.Params(), fetch);
+    }
+    if (!lost.empty()) {
+        ShowWarning(L"В кубе \"" + cell.cubeName + L"\" не найдены измерения фильтров:\n - \"" +
+                    Join(lost, L"\";\n - \"") +
+                    L"\".\n\nПри сохранении показателя эти фильтры будут удалены, и его значение может измениться.");
     }
     if (failure) {
         ShowFetchError(*failure);
@@ -160,10 +167,13 @@ void FiltersPage::ShowMembers(TDimData* data, bool readOnly) {
     }
     const Hourglass wait;
     if (!data->document) {
+        const HWND editor = GetAncestor(Handle(), GA_ROOT);
         const auto failure = [&] {
-            const OperationIndicator indicator(GetAncestor(Handle(), GA_ROOT), L"Загрузка дерева измерения...");
+            const OperationIndicator indicator(editor, L"Загрузка дерева измерения...");
             return choices_.Fetch(*data);
         }();
+        // The indicator is a window of another library, which may have taken the activation.
+        SetActiveWindow(editor);
         if (failure) {
             return ShowFetchError(*failure);
         }

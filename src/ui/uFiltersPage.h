@@ -16,7 +16,7 @@ public:
     // Another cube starts with no filter ticked.
     void SetCube(const TCube& cube);
     // Ticks the filters of an indicator whose cube is in the catalog, and tells the user when their members cannot be
-    // fetched. Such a filter is saved as it was.
+    // fetched. Such a filter is saved as it was. One whose hierarchy has left the cube is dropped, after a warning.
     void Load(const TSheetSingleCell& cell);
     // The page has come into view.
     void Activate();

@@ -8,9 +8,10 @@ namespace qv {
 
 IconHandle MakeIcon(Icon icon) {
     constexpr int size = kSmallImageSize;
-    std::array<RGBQUAD, size * size> colours{};
-    std::array<BYTE, size * size / 8> transparent{};
-    for (int at = 0; at < size * size; ++at) {
+    constexpr int pixels = size * size;
+    std::array<RGBQUAD, pixels> colours{};
+    std::array<BYTE, pixels / 8> transparent{};
+    for (int at = 0; at < pixels; ++at) {
         if (const auto colour = IconPixel(icon, at % size, at / size)) {
             colours[at] = {GetBValue(*colour), GetGValue(*colour), GetRValue(*colour), 0};
         } else {

@@ -65,9 +65,9 @@ void MeasurePage::Load(const TSheetSingleCell& cell) {
     } else if (cell.GetMeasure() == nullptr) {
         ShowError(L"Мера \"" + cell.measureName + L"\" не найдена.");
     } else {
+        // Only the user's own tick brings the measure's format: a saved result keeps the one that it was given.
         cbResult_.SetChecked(cell.GetTotalType() == TotalType::Result);
         SetMeasure({cell.GetCube(), cell.GetMeasure()});
-        ResultClick();
     }
 }
 
@@ -78,9 +78,9 @@ void MeasurePage::Save(TSheetSingleCell& cell) const {
     } else if (cell.IsFromCube() && cell.GetTotalType() != type) {
         cell.SwapMeasureResult();
     }
-    cell.cubeName = chosen_.value().cube->name;
-    cell.measureName = chosen_->measure->name;
-    cell.providerId = chosen_->cube->providerId;
+    cell.cubeName = chosen_.cube->name;
+    cell.measureName = chosen_.measure->name;
+    cell.providerId = chosen_.cube->providerId;
     cell.SetFormat(Format());
     cell.SetDigits(seDigits_.Value());
     cell.totalsInThousand = cbThousands_.IsChecked();
@@ -100,14 +100,14 @@ void MeasurePage::FormatChange() const {
 }
 
 void MeasurePage::ResultClick() const {
-    if (cbResult_.IsChecked() && chosen_) {
-        SetFormat(chosen_->measure->format);
+    if (cbResult_.IsChecked() && HasMeasure()) {
+        SetFormat(chosen_.measure->format);
     }
 }
 
 void MeasurePage::SelectMeasure() {
     const auto chosen = ShowMeasureSelector(*model_.catalog, cbResult_.IsChecked());
-    if (!chosen || (chosen_ && chosen_->measure == chosen->measure)) {
+    if (!chosen || chosen->measure == chosen_.measure) {
         return;
     }
     OnMeasureChange(*chosen->cube);
@@ -132,7 +132,7 @@ void MeasurePage::SetMeasure(CubeMeasure chosen) {
 }
 
 std::wstring MeasurePage::ProposeName() const {
-    const std::wstring stem = chosen_->cube->name + L"." + chosen_->measure->name;
+    const std::wstring stem = chosen_.cube->name + L"." + chosen_.measure->name;
     std::wstring name = stem;
     for (int number = 1; model_.GetSingleCells().FindByName(name) != nullptr; ++number) {
         name = stem + L" (" + std::to_wstring(number) + L")";

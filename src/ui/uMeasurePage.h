@@ -3,7 +3,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 #include "model/uSheetObjectModel.h"
 #include "platform/uDialog.h"
@@ -20,7 +19,7 @@ public:
     void Load(const TSheetSingleCell& cell);
     void Save(TSheetSingleCell& cell) const;
 
-    bool HasMeasure() const { return chosen_.has_value(); }
+    bool HasMeasure() const { return chosen_.measure != nullptr; }
 
     // The user has chosen another measure.
     std::function<void(const TCube&)> OnMeasureChange;
@@ -35,7 +34,7 @@ private:
     std::wstring ProposeName() const;
 
     TSheetInterface& model_;
-    std::optional<CubeMeasure> chosen_;
+    CubeMeasure chosen_{};
     Edit eName_;
     CheckBox cbResult_;
     ComboBox cmbTotalFormat_;

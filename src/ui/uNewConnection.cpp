@@ -25,7 +25,7 @@ public:
             cbWindows_.SetChecked(false);
             cbWindows_.Enable(false);
         }
-        fromTask_ ? ShowTaskAuthentication() : FollowWindowsBox();
+        fromTask_ ? ShowTaskAuthentication(*fromTask_) : FollowWindowsBox();
 
         OnClick(IDC_CONNECTION_WINDOWS, [this] { FollowWindowsBox(); });
         OnClick(IDOK, [this] {
@@ -66,9 +66,9 @@ private:
         }
     }
 
-    void ShowTaskAuthentication() const {
-        cbWindows_.SetChecked(fromTask_->authType == AuthType::Windows);
-        edLogin_.SetText(fromTask_->login);
+    void ShowTaskAuthentication(const TaskAuthentication& task) const {
+        cbWindows_.SetChecked(task.authType == AuthType::Windows);
+        edLogin_.SetText(task.login);
         edPassword_.SetText(L"********");
         for (const Window field : std::initializer_list<Window>{cbServiceList_, cbWindows_, edLogin_, edPassword_}) {
             field.Enable(false);

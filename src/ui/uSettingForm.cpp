@@ -51,6 +51,8 @@ public:
         tsOmbrinSheet_.OnClick(IDC_SETTINGS_REPOSITORY, [this] { FollowRepositoryBox(); });
         tsOmbrinSheet_.OnClick(IDC_SETTINGS_BROWSE, [this] { Browse(); });
         OnClick(IDOK, [this] { Apply(); });
+        // An edit of several lines takes Esc, Enter and Tab and passes them to its page, which is not the dialog.
+        taskInfoEvents_.OnMessage(WM_GETDLGCODE, [](const Message&) { return DLGC_WANTARROWS | DLGC_WANTCHARS; });
     }
 
     bool Execute() {
@@ -105,8 +107,7 @@ private:
         const auto property = [this](const wchar_t* name) { return GetDocumentProperty(document_, name); };
         cbSheetType_.SetItems({L"Расчетный лист", L"Форма ввода", L"Отчет", L"Форма сбора данных"});
         cbSheetType_.SetItemIndex(ParseInt(property(kSheetTypeProperty)).value_or(-1));
-        Memo(tsTask_.Item(IDC_SETTINGS_TASK_INFO))
-            .SetText(Join({L"Наименование задачи: " + property(kTaskNameProperty),
+        memProperties_.SetText(Join({L"Наименование задачи: " + property(kTaskNameProperty),
                            L"Идентификатор задачи: " + property(kTaskIdProperty) + L"\n",
                            L"Наименование документа: " + property(kDocumentNameProperty),
                            L"Идентификатор документа: " + property(kDocumentIdProperty) + L"\n",
@@ -188,6 +189,8 @@ private:
 
     CheckBox cbAutoCloseProcessForm_{tsGeneral_.Item(IDC_SETTINGS_AUTO_CLOSE)};
     ComboBox cbSheetType_{tsTask_.Item(IDC_SETTINGS_SHEET_TYPE)};
+    Memo memProperties_{tsTask_.Item(IDC_SETTINGS_TASK_INFO)};
+    Subclass taskInfoEvents_{memProperties_};
     CheckBox cbCommentCell_{tsView_.Item(IDC_SETTINGS_COMMENTS)};
     CheckBox cbIsRepositoryEnabled_{tsOmbrinSheet_.Item(IDC_SETTINGS_REPOSITORY)};
     Edit eRepositoryDir_{tsOmbrinSheet_.Item(IDC_SETTINGS_REPOSITORY_DIR)};

@@ -79,7 +79,7 @@ std::optional<int> EditIndicator(TSheetInterface& model, int index, HWND parent)
     // The host gets to repaint what the dialog covered before the figure is fetched.
     const Finally repaint(ProcessMessages);
     TSheetSingleCellCollection& cells = model.GetSingleCells();
-    TqvSingleCellEditor editor(model, parent != nullptr ? parent : HostWindow());
+    TqvSingleCellEditor editor(model, HostWindow(parent));
     if (index < 0) {
         editor.SetText(L"Добавление показателя");
     } else {

@@ -25,7 +25,8 @@ void Reach(Window control) {
                         L"\" is hidden or disabled");
         }
     }
-    if ((StyleOf(control) & WS_TABSTOP) != 0) {
+    // Windows leaves the focus where it was when another tab is clicked.
+    if ((StyleOf(control) & WS_TABSTOP) != 0 && !HasClass(control, WC_TABCONTROLW)) {
         control.Focus();
     }
 }

@@ -202,6 +202,28 @@ TEST_F(Editor, TheMeasureSetsTheFormatAndProposesAFreeName) {
     EXPECT_EQ(cell.GetDigits(), 3);
 }
 
+TEST_F(Editor, AResultKeepsTheFormatThatItWasSavedWith) {
+    const TSheetSingleCell& cell = Add([&](ShownEditor editor) {
+        editor.ChooseMeasure(dialogs, L"Налоговые поступления/Число платежей");
+        editor.Check(kWriteBack);
+        editor.Select(kFormat, L"Денежный");
+        editor.Check(kThousands);
+    });
+    Run(L"Редактирование показателя - результата", 0, [](ShownEditor editor) { editor.Press(L"OK"); });
+    EXPECT_EQ(cell.GetFormat(), FormatKind::Currency);
+    EXPECT_TRUE(cell.IsInThousands());
+}
+
+TEST_F(Editor, TheFocusDoesNotStayOnAHiddenPage) {
+    const TSheetSingleCell& cell = Add([](ShownEditor editor) {
+        editor.Filter(kPeriods, {L"2007"});
+        editor.SelectTab(L"Мера");
+        EXPECT_TRUE(IsWindowVisible(GetFocus()));
+        editor.PressKey(VK_SPACE);
+    });
+    EXPECT_EQ(Filters(cell), L"[Период].[2007]");
+}
+
 TEST_F(Editor, AWorkbookForReportsTakesNoResults) {
     const ExcelDriver excel;
     sheet.hostSheet = excel.AddSheet();
@@ -397,6 +419,19 @@ TEST_F(Editor, AFilterWhoseMembersCannotBeFetchedStaysAsItWas) {
         editor.Filter(kDistricts, {kNorth});
     });
     EXPECT_EQ(Filters(cell), L"[Территории].[Районы].[Северный округ],[Территории].[Районы].[Маяк]");
+}
+
+TEST_F(Editor, AFilterThatTheCubeLacksGoesOnlyAfterAWarning) {
+    TSheetSingleCell& cell = Cell(L"План");
+    const std::wstring selection = server.MemberList(sample::kTerritory, {L"Маяк"});
+    AddFilter(cell.filters, sample::kTerritory, L"Города", selection);
+    FilterByYear(cell, L"2008");
+    Bind(AddFilter(cell.filters, L"Ведомства", L"", selection), L"Ведомство");
+
+    dialogs.ExpectMessage(L"Предупреждение",
+                          L"не найдены измерения фильтров:\n - \"Территории.Города\";\n - \"Ведомства\".");
+    Edit(cell, [](ShownEditor) {});
+    EXPECT_EQ(Filters(cell), L"[Период].[2008]");
 }
 
 TEST_F(Editor, AnIndicatorThatLostItsMeasureKeepsItsFilters) {

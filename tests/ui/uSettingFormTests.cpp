@@ -57,6 +57,11 @@ TEST_F(SettingsDialog, ApplyWritesEveryPageAndCancelNone) {
     };
     const auto before = StoredScripts(document);
 
+    EXPECT_FALSE(Show([](ShownDialog form) {
+        form.SelectTab(L"Задача");
+        form.Field(L"Информация о задаче").Focus();
+        form.PressKey(VK_ESCAPE);
+    }));
     EXPECT_FALSE(Show([&](ShownDialog form) {
         changeAll(form);
         form.PressKey(VK_ESCAPE);
