@@ -104,7 +104,8 @@ void TDocumentLogic::SaveMetadata() {
     if (loaded_ == kWholeModel) {
         Attempt([&] { DeleteOrphanScripts(); });
     }
-    document_.UndoClear();
+    // The model is saved by now. A caller that heard of a failure would take back what the model already holds.
+    Attempt([&] { document_.UndoClear(); });
 }
 
 // A null node gives the settings of a document that has no model.

@@ -79,6 +79,7 @@ HttpResponse Server::Handle(const HttpRequest& request) {
                 misbehaviour = scripted.misbehaviour;
             }
         }
+        std::erase_if(scripted_, [](const Scripted& scripted) { return scripted.callsLeft == 0; });
         return misbehaviour ? misbehaviour(call, Respond(call)) : Respond(call);
     } catch (...) {
         return FaultResponse(CurrentError().Message());

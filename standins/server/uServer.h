@@ -33,6 +33,9 @@ public:
     // From now on connections are refused.
     void Stop() { http_.reset(); }
 
+    // What the service answers, for a client that goes round the network.
+    HttpResponse Handle(const HttpRequest& request);
+
     Warehouse& Data() { return data_; }
 
     // The calls that were well-formed, oldest first; of one web method when it is named.
@@ -62,7 +65,6 @@ private:
         Misbehaviour misbehaviour;
     };
 
-    HttpResponse Handle(const HttpRequest& request);
     HttpResponse Respond(const Call& call);
     HttpResponse Connect(const Call& call);
     std::wstring DataResult(const Call& call);

@@ -14,9 +14,9 @@ constexpr UINT kScriptEnded = WM_APP + 1;
 
 thread_local DialogDriver* inCharge = nullptr;
 
-bool IsModalDialog(HWND window) {
+bool IsModal(HWND window) {
     return (GetWindowLongW(window, GWL_STYLE) & WS_POPUP) != 0 &&
-           (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) == 0 && HasClass(Window(window), L"#32770");
+           (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) == 0;
 }
 
 }  // namespace
@@ -24,7 +24,7 @@ bool IsModalDialog(HWND window) {
 DialogDriver::DialogDriver()
     : mailbox_(CreateWindowExW(0, WC_STATICW, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr)),
       events_(mailbox_),
-      hook_(SetWindowsHookExW(WH_CALLWNDPROC, WatchWindows, nullptr, GetCurrentThreadId())),
+      hook_(SetWindowsHookExW(WH_CBT, WatchWindows, nullptr, GetCurrentThreadId())),
       outer_(std::exchange(inCharge, this)) {
     events_.OnMessage(kDialogShown, [this](const Message& message) {
         const ShownDialog dialog(reinterpret_cast<HWND>(message.lParam));
@@ -51,15 +51,22 @@ DialogDriver::~DialogDriver() {
     }
 }
 
-// Every driver's hook comes here; the later showing number makes the earlier notice of the same dialog void.
+// A hook on every message would be simpler, but under Wine it doubles what a window costs.
 LRESULT DialogDriver::WatchWindows(int code, WPARAM wParam, LPARAM lParam) {
-    const auto& call = *reinterpret_cast<const CWPSTRUCT*>(lParam);
-    if (code == HC_ACTION && call.message == WM_WINDOWPOSCHANGED &&
-        (reinterpret_cast<const WINDOWPOS*>(call.lParam)->flags & SWP_SHOWWINDOW) != 0 && IsModalDialog(call.hwnd)) {
-        PostMessageW(inCharge->mailbox_.Handle(), kDialogShown, ++inCharge->showings_[call.hwnd],
-                     reinterpret_cast<LPARAM>(call.hwnd));
+    const auto window = reinterpret_cast<HWND>(wParam);
+    if (code == HCBT_CREATEWND && HasClass(Window(window), L"#32770")) {
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(WatchDialog));
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+LRESULT DialogDriver::WatchDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_WINDOWPOSCHANGED && (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW) != 0 &&
+        inCharge != nullptr && IsModal(dialog)) {
+        PostMessageW(inCharge->mailbox_.Handle(), kDialogShown, ++inCharge->showings_[dialog],
+                     reinterpret_cast<LPARAM>(dialog));
+    }
+    return DefDlgProcW(dialog, message, wParam, lParam);
 }
 
 void DialogDriver::Expect(const std::wstring& caption, Script script) {

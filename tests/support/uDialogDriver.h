@@ -51,6 +51,7 @@ private:
     };
 
     static LRESULT CALLBACK WatchWindows(int code, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK WatchDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
     void Drive(ShownDialog dialog);
     void Abandon(ShownDialog dialog, const std::wstring& problem);
 
