@@ -108,11 +108,11 @@ private:
         cbSheetType_.SetItems({L"Расчетный лист", L"Форма ввода", L"Отчет", L"Форма сбора данных"});
         cbSheetType_.SetItemIndex(ParseInt(property(kSheetTypeProperty)).value_or(-1));
         memProperties_.SetText(Join({L"Наименование задачи: " + property(kTaskNameProperty),
-                           L"Идентификатор задачи: " + property(kTaskIdProperty) + L"\n",
-                           L"Наименование документа: " + property(kDocumentNameProperty),
-                           L"Идентификатор документа: " + property(kDocumentIdProperty) + L"\n",
-                           L"Исполнитель: " + property(kOwnerProperty) + L"\n"},
-                          L"\n"));
+                                     L"Идентификатор задачи: " + property(kTaskIdProperty) + L"\n",
+                                     L"Наименование документа: " + property(kDocumentNameProperty),
+                                     L"Идентификатор документа: " + property(kDocumentIdProperty) + L"\n",
+                                     L"Исполнитель: " + property(kOwnerProperty) + L"\n"},
+                                    L"\n"));
     }
 
     void LoadEvents() {

@@ -130,7 +130,8 @@ AddInList::AddInList(const std::wstring& program, std::function<Variant()> appli
         const auto list = RegistryKey::Open(root, path);
         for (const std::wstring& progId : list ? list->SubkeyNames() : std::vector<std::wstring>()) {
             if (Find(addIns_, progId) == addIns_.end()) {
-                const int behaviour = RegistryKey::Open(root, path + L'\\' + progId)->ReadInt(L"LoadBehavior").value_or(0);
+                const int behaviour =
+                    RegistryKey::Open(root, path + L'\\' + progId)->ReadInt(L"LoadBehavior").value_or(0);
                 addIns_.push_back(std::make_shared<AddIn>(progId, (behaviour & kLoadAtStartup) != 0, application));
             }
         }

@@ -10,8 +10,9 @@ class TemplateObject : public WordPart {
 
     const ClassTable& Table() const override {
         using Self = TemplateObject;
-        static const ClassTable table =
-            TableOf<Self>(L"Word.Template").Stored(L"Saved", [](Self& self) -> bool& { return self.word->templateSaved; });
+        static const ClassTable table = TableOf<Self>(L"Word.Template").Stored(L"Saved", [](Self& self) -> bool& {
+            return self.word->templateSaved;
+        });
         return table;
     }
 };

@@ -44,7 +44,8 @@ struct DocumentData {
 };
 
 struct DocumentState {
-    DocumentState(std::shared_ptr<WordState> owner, std::wstring name, StoryContent content = {}, DocumentData kept = {});
+    DocumentState(std::shared_ptr<WordState> owner, std::wstring name, StoryContent content = {},
+                  DocumentData kept = {});
 
     std::wstring Name() const;
     // The story, for a change: this raises while the document is protected.

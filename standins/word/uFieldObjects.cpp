@@ -55,12 +55,13 @@ class LinkFormatObject : public FieldPart {
 
     const ClassTable& Table() const override {
         using Self = LinkFormatObject;
-        static const ClassTable table = TableOf<Self>(L"Word.LinkFormat")
-                                            .Property(L"SourceFullName", &Self::SourceFullName, &Self::SetSourceFullName)
-                                            .Property(L"SourceName", &Self::SourceName)
-                                            .Property(L"AutoUpdate", &Self::AutoUpdate, &Self::SetAutoUpdate)
-                                            .Stored(L"Locked", [](Self& self) -> bool& { return self.thing->locked; })
-                                            .Method(L"Update", &Self::Update);
+        static const ClassTable table =
+            TableOf<Self>(L"Word.LinkFormat")
+                .Property(L"SourceFullName", &Self::SourceFullName, &Self::SetSourceFullName)
+                .Property(L"SourceName", &Self::SourceName)
+                .Property(L"AutoUpdate", &Self::AutoUpdate, &Self::SetAutoUpdate)
+                .Stored(L"Locked", [](Self& self) -> bool& { return self.thing->locked; })
+                .Method(L"Update", &Self::Update);
         return table;
     }
 };

@@ -66,11 +66,12 @@ class CodeModuleObject : public ModulePart {
 
     const ClassTable& Table() const override {
         using Self = CodeModuleObject;
-        static const ClassTable table = TableOf<Self>(L"VBIDE.CodeModule")
-                                            .Property(L"CountOfLines", &Self::CountOfLines)
-                                            .IndexedProperty(L"ProcOfLine", L"Line,ProcKind", &Self::ProcOfLine)
-                                            .IndexedProperty(L"ProcCountLines", L"ProcName,ProcKind", &Self::ProcCountLines)
-                                            .Method(L"AddFromString", L"String", &Self::AddFromString);
+        static const ClassTable table =
+            TableOf<Self>(L"VBIDE.CodeModule")
+                .Property(L"CountOfLines", &Self::CountOfLines)
+                .IndexedProperty(L"ProcOfLine", L"Line,ProcKind", &Self::ProcOfLine)
+                .IndexedProperty(L"ProcCountLines", L"ProcName,ProcKind", &Self::ProcCountLines)
+                .Method(L"AddFromString", L"String", &Self::AddFromString);
         return table;
     }
 };

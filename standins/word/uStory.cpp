@@ -99,7 +99,8 @@ std::shared_ptr<StoryComment> Story::InsertComment(Span scope, const std::wstrin
     if (const auto field = FieldAround(scope.start); field && field->Result() == scope) {
         scope = field->span;
     }
-    const int behindOthers = static_cast<int>(content_.text.find_first_not_of(kCommentMark, std::min(scope.end, Length() - 1)));
+    const int behindOthers =
+        static_cast<int>(content_.text.find_first_not_of(kCommentMark, std::min(scope.end, Length() - 1)));
     const Span mark = Replace({behindOthers, behindOthers}, {&kCommentMark, 1});
     return Place(content_.comments, {{mark}, scope, ReplaceAll(text, L"\n", L"\r")});
 }

@@ -79,7 +79,8 @@ public:
     // The field that the position lies in, behind its start mark; null when there is none.
     std::shared_ptr<StoryField> FieldAround(int position) const;
 
-    // The last paragraph mark stays, and a field goes as a whole when any of its marks does. Gives the new text's place.
+    // The last paragraph mark stays, and a field goes as a whole when any of its marks does. Gives the new text's
+    // place.
     Span Replace(Span span, std::wstring_view text);
     std::shared_ptr<StoryField> InsertField(Span span, const std::wstring& code);
     std::shared_ptr<StoryComment> InsertComment(Span scope, const std::wstring& text);

@@ -15,7 +15,8 @@ constexpr int kUndefined = 9999999;
 std::vector<Span> CellsOf(const StoryContent& content, const StoryTable& table) {
     std::vector<Span> cells;
     for (int start = table.span.start; start < table.span.end; start = cells.back().end) {
-        cells.push_back({start, static_cast<int>(std::min(content.text.find(kCellMark, start), content.text.size())) + 1});
+        cells.push_back(
+            {start, static_cast<int>(std::min(content.text.find(kCellMark, start), content.text.size())) + 1});
     }
     return cells;
 }
@@ -93,7 +94,8 @@ class TableObject : public TablePart {
         using Self = TableObject;
         static const ClassTable table =
             TableOf<Self>(L"Word.Table")
-                .Property(L"Rows", [](Self& self) { return New<RowsObject>(self.document, self.thing, 0, self.RowCount()); })
+                .Property(L"Rows",
+                          [](Self& self) { return New<RowsObject>(self.document, self.thing, 0, self.RowCount()); })
                 .Property(L"Columns", [](Self& self) { return New<ColumnsObject>(self.document, self.thing); })
                 .Method(L"Cell", L"Row,Column", &Self::Cell);
         return table;

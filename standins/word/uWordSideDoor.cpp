@@ -22,7 +22,8 @@ class SideDoor : public WordPart {
 
     static ControlPtr FindIn(const std::vector<BarPtr>& bars, const std::wstring& caption) {
         for (const BarPtr& bar : bars) {
-            const auto found = bar->Find([&](const ControlState& each) { return !each.submenu && each.caption == caption; });
+            const auto found =
+                bar->Find([&](const ControlState& each) { return !each.submenu && each.caption == caption; });
             if (!found.empty()) {
                 return found.front();
             }
@@ -33,7 +34,8 @@ class SideDoor : public WordPart {
     // On the toolbars, or else in the menu.
     ControlPtr Find(const Arguments& arguments) const {
         std::vector<BarPtr> bars;
-        std::ranges::copy_if(word->bars, std::back_inserter(bars), [](auto& bar) { return bar->kind == BarKind::Toolbar; });
+        std::ranges::copy_if(word->bars, std::back_inserter(bars),
+                             [](auto& bar) { return bar->kind == BarKind::Toolbar; });
         bars.push_back(word->MenuBar());
         return FindIn(bars, arguments.Text(0));
     }

@@ -47,8 +47,8 @@ WordWindow::WordWindow(WordPtr word)
     });
     pageEvents_.OnMessage(WM_RBUTTONUP, [this](const Message& message) {
         if (!isBusy_) {
- ShowContextMenu(message.Point());
-}
+            ShowContextMenu(message.Point());
+        }
         return 0;
     });
 

@@ -145,6 +145,7 @@ private:
 
 std::span<const qv::ComClass> qv::ServedClasses() {
     static const ComClass kClasses[]{{__uuidof(RavelinkCOMWrapper), L"Standin.RavelinkCOMWrapper",
-                                      L"Stand-in for the server's client wrapper", CreateServedObject<standin::Wrapper>}};
+                                      L"Stand-in for the server's client wrapper",
+                                      CreateServedObject<standin::Wrapper>}};
     return kClasses;
 }

@@ -45,8 +45,14 @@ TEST_F(WordStandIn, RefusesWhatWordWouldRefuse) {
         {"unknown member", [&] { range.Call(L"CheckSpelling"); }},
         {"too many arguments", [&] { range.Call(L"SetRange", 0, 1, 2); }},
         {"too few arguments", [&] { range.Call(L"SetRange", 0); }},
-        {"unknown named argument", [&] { range.Call(L"SetRange", 0, Named{L"Finish", 1}); }},
-        {"argument given twice", [&] { range.Call(L"SetRange", 0, 1, Named{L"End", 1}); }},
+        {"unknown named argument",
+         [&] {
+             range.Call(L"SetRange", 0, Named{L"Finish", 1});
+         }},
+        {"argument given twice",
+         [&] {
+             range.Call(L"SetRange", 0, 1, Named{L"End", 1});
+         }},
         {"read-only property", [&] { document_.Put(L"Name", L"x"); }},
         {"object of another class", [&] { range.Call(L"InRange", document_); }},
         {"item 0", [&] { word_.App().Documents().Item(0); }},

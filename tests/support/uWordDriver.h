@@ -62,7 +62,8 @@ public:
     int HeadingRows(const word::Document& document, int table = 0) const;
     bool CanUndo(const word::Document& document) const { return Door().Call<bool>(L"CanUndo", document); }
 
-    // A control is looked for on the toolbars, then in the menu. One that is missing, or pressed while disabled, raises.
+    // A control is looked for on the toolbars, then in the menu. One that is missing, or pressed while disabled,
+    // raises.
     void Press(const std::wstring& caption) const { Door().Call(L"Press", caption); }
     bool IsEnabled(const std::wstring& caption) const { return Door().Call<bool>(L"IsEnabled", caption); }
     std::wstring BoxText(const std::wstring& caption) const { return Door().Call<std::wstring>(L"BoxText", caption); }

@@ -78,7 +78,8 @@ TEST_F(RangeDialog, AnotherSheetNeedsAnotherRangeWhichCanBePickedInExcel) {
 }
 
 TEST_F(RangeDialog, AsksBeforeItGivesUpTheHeading) {
-    const std::wstring question = L"Область заголовка листа (R2C1:R3C2) не принадлежит выбранному диапазону (R1C1:R5C2)";
+    const std::wstring question =
+        L"Область заголовка листа (R2C1:R3C2) не принадлежит выбранному диапазону (R1C1:R5C2)";
     dialogs_.Expect(kRangeDialog, [&](ShownDialog dialog) {
         for (const wchar_t* answer : {L"Нет", L"Да"}) {
             dialogs_.ExpectMessage(L"Подтверждение", question, answer);
