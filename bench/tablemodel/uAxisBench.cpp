@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <array>
+#include <span>
+
 #include "bench/support/uBench.h"
 #include "shared/uMemberList.h"
 #include "shared/uQVAddinRegUtils.h"
@@ -54,29 +58,17 @@ public:
         return element;
     }
 
-    double SecondsToBuild(std::size_t rowCount) {
-        XmlDocument axis;
-        const double seconds = Seconds([&] { axis = GetRows().BuildAxis(); }, [&] { axis.reset(); }, 9);
-        if (SelectNodeList(NodeOf(axis), L"//Member[@memberleaf='1']").size() != rowCount) {
-            throw Error(L"The axis has the wrong number of rows");
-        }
-        return seconds;
-    }
-
 private:
     TXMLCatalog catalog_;
 };
 
-double CrossJoinSeconds(int rowCount) {
-    Table table;
+void FillCrossJoined(Table& table, int rowCount) {
     table.AddRowElement(rowCount / 100);
     table.AddRowElement(100);
-    return table.SecondsToBuild(rowCount);
 }
 
 // Each member has data with just one member of the other element, so the cross join is the square of the data.
-double DataDrivenSeconds(int rowCount) {
-    Table table;
+void FillDataDriven(Table& table, int rowCount) {
     table.sheetMode = SheetMode::DataDriven;
     table.GetRows().hideEmpty = true;
     const std::wstring total = table.GetTotals().Add().GetAlias();
@@ -90,15 +82,51 @@ double DataDrivenSeconds(int rowCount) {
         SetNodeAttributeInt(row, total.c_str(), index);
         SetNodeAttributeBool(row, L"IsRowLeaf", true);
     }
-    return table.SecondsToBuild(rowCount);
+}
+
+// The axes are freed together at the end, so that each turn starts with the same free memory.
+double SecondsToBuild(std::span<Table> tables, int rowCount) {
+    std::vector<XmlDocument> axes;
+    const auto build = [&] {
+        for (Table& table : tables) {
+            axes.push_back(table.GetRows().BuildAxis());
+        }
+    };
+    const double seconds = Seconds(build, {}, 1);
+    int built = 0;
+    for (const XmlDocument& axis : axes) {
+        ForEachMember(NodeOf(axis), [&](XmlNode member) { built += HasAttributeValue(member, L"memberleaf", L"1"); });
+    }
+    Require(built == rowCount, L"The axis has the wrong number of rows");
+    return seconds;
+}
+
+// The cost of an axis over that of one with a tenth of its rows. A single small build would slip between the
+// interruptions of a busy machine and reuse warm memory, which the large one cannot. So ten small tables are timed
+// together, in turns with the large one, and the middle ratio counts.
+double Growth(void (*fill)(Table&, int), int rowCount) {
+    constexpr int kFactor = 10;
+    std::array<Table, 1> large;
+    std::array<Table, kFactor> small;
+    fill(large[0], rowCount);
+    for (Table& table : small) {
+        fill(table, rowCount / kFactor);
+    }
+    std::array<double, 7> ratios{};
+    for (double& ratio : ratios) {
+        const double smallSeconds = SecondsToBuild(small, rowCount) / kFactor;
+        ratio = SecondsToBuild(large, rowCount) / smallSeconds;
+    }
+    std::ranges::sort(ratios);
+    return ratios[ratios.size() / 2];
 }
 
 }  // namespace
 
 void Run(Report& report) {
     WriteRegistryBool(ExcelAddInKey, L"LogEnable", false);
-    report.Line("Cross-joined axis, 100,000 rows / 10,000", CrossJoinSeconds(100'000) / CrossJoinSeconds(10'000), 15);
-    report.Line("Data-driven axis, 10,000 data rows / 1,000", DataDrivenSeconds(10'000) / DataDrivenSeconds(1'000), 15);
+    report.Line("Cross-joined axis, 100,000 rows / 10,000", Growth(FillCrossJoined, 100'000), 15);
+    report.Line("Data-driven axis, 10,000 data rows / 1,000", Growth(FillDataDriven, 10'000), 15);
 }
 
 }  // namespace qv::bench

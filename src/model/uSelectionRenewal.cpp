@@ -9,15 +9,11 @@ namespace {
 
 using UniqueNames = std::unordered_set<std::wstring_view>;
 
-std::wstring_view UniqueName(XmlNode member) {
-    return member.attribute(L"unique_name").value();
-}
-
 UniqueNames CheckedNames(XmlNode list) {
     UniqueNames names;
     ForEachMember(GetMembersNode(list), [&](XmlNode member) {
         if (IsChecked(member)) {
-            names.insert(UniqueName(member));
+            names.insert(UniqueNameOf(member));
         }
     });
     return names;
@@ -41,7 +37,7 @@ void KeepExcludedLevelsUnchecked(XmlNode saved, XmlNode fresh) {
     for (const XmlNode level : GetLevelsNode(fresh).children(L"Level")) {
         members = MembersBelow(members);
         if (GetNodeAttributeInt(level, L"levelstate") == static_cast<int>(LevelState::Excluded) &&
-            std::ranges::none_of(members, [&](XmlNode member) { return chosen.contains(UniqueName(member)); })) {
+            std::ranges::none_of(members, [&](XmlNode member) { return chosen.contains(UniqueNameOf(member)); })) {
             for (const XmlNode member : members) {
                 SetNodeAttributeBool(member, L"checked", false);
             }
@@ -53,7 +49,7 @@ void AddLostBelow(XmlNode parent, const UniqueNames& present, std::vector<std::w
     for (const XmlNode member : parent.children(L"Member")) {
         if (!IsChecked(member)) {
             AddLostBelow(member, present, lost);
-        } else if (!present.contains(UniqueName(member))) {
+        } else if (!present.contains(UniqueNameOf(member))) {
             lost.push_back(GetNodeAttribute(member, L"name"));
         }
     }

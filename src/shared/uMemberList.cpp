@@ -21,6 +21,14 @@ bool IsChecked(XmlNode member) {
     return GetNodeAttributeBool(member, L"checked");
 }
 
+bool IsUnchecked(XmlNode node) {
+    return IsNamed(node, L"Member") && HasAttributeValue(node, L"checked", L"false");
+}
+
+std::wstring_view UniqueNameOf(XmlNode node) {
+    return node.attribute(L"unique_name").value();
+}
+
 Influence GetInfluence(XmlNode member) {
     return static_cast<Influence>(GetNodeAttributeInt(member, L"influence"));
 }

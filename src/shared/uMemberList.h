@@ -29,6 +29,10 @@ XmlNode GetLevelsNode(XmlNode list);
 XmlNode GetLevelNode(XmlNode list, int index);
 
 bool IsChecked(XmlNode member);
+// A member without the attribute is neither checked nor unchecked.
+bool IsUnchecked(XmlNode node);
+// Valid for as long as the node keeps it.
+std::wstring_view UniqueNameOf(XmlNode node);
 Influence GetInfluence(XmlNode member);
 
 MemberNodeKind GetMemberNodeKind(XmlNode node);

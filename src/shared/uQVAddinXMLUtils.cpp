@@ -6,11 +6,6 @@
 namespace qv {
 namespace {
 
-// A member without the attribute is neither checked nor unchecked.
-bool IsUnchecked(XmlNode node) {
-    return IsNamed(node, L"Member") && HasAttributeValue(node, L"checked", L"false");
-}
-
 // A copy of the list of children, which stays whole while they are moved or removed.
 std::vector<XmlNode> ChildrenOf(XmlNode node) {
     return {node.begin(), node.end()};

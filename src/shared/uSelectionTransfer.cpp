@@ -11,10 +11,6 @@ namespace {
 // Levels from this depth on share the members of the last one.
 constexpr std::size_t kDeepestLevel = 31;
 
-std::wstring_view UniqueName(XmlNode node) {
-    return node.attribute(L"unique_name").value();
-}
-
 void SetChecked(XmlNode node, bool checked) {
     SetNodeAttribute(node, L"checked", checked ? L"true" : L"false");
 }
@@ -56,7 +52,7 @@ private:
                 if (node.attribute(L"name")) {
                     SetNodeAttribute(node, L"influence", L"0");
                 }
-                members_.try_emplace(UniqueName(node), node);
+                members_.try_emplace(UniqueNameOf(node), node);
             }
             ResetAndIndex(node, depth + 1);
         }
@@ -116,7 +112,7 @@ private:
 
     // The fresh member with the unique name that a saved node carries.
     XmlNode Counterpart(XmlNode savedNode) const {
-        const auto found = members_.find(UniqueName(savedNode));
+        const auto found = members_.find(UniqueNameOf(savedNode));
         return found == members_.end() || found->first.empty() ? XmlNode() : found->second;
     }
 

@@ -1,4 +1,6 @@
 // The build of an axis document from start to end, and the names that its nodes get in the worksheet.
+#include <span>
+
 #include "platform/uGuard.h"
 #include "shared/uAddinNames.h"
 #include "shared/uQVAddinGeneralUtils.h"
@@ -17,26 +19,28 @@ bool IsMemberOrSummary(XmlNode node) {
     return IsNamed(node, L"Member") || IsNamed(node, L"Summary");
 }
 
-void StampAxisIndexes(const TSheetAxisCollection& axis, XmlNode document) {
-    for (int depth = 0; const AxisPosition& position : GetAxisPositions(axis)) {
-        for (const XmlNode node : GetNodesAtDepth(document, depth++)) {
-            if (IsMemberOrSummary(node) && !node.attribute(L"axisindex")) {
-                SetPosition(node, position);
-            }
+// A summary that came with a member list was stamped by its depth, but belongs to the level of its member.
+void RestampSummary(XmlNode summary) {
+    if (IsTopLevelSummary(summary) || !HasAttributeValue(summary, L"name", TSummaryOptions().title)) {
+        return;
+    }
+    const XmlNode sibling = summary.previous_sibling() ? summary.previous_sibling() : summary.next_sibling();
+    const AxisPosition parent = GetPosition(summary.parent());
+    if (!sibling || GetPosition(sibling).element == parent.element) {
+        SetPosition(summary, parent);
+    }
+}
+
+// A node without a position gets that of its depth: `positions` starts with the one for the parent's children.
+void StampAxisIndexes(XmlNode parent, std::span<const AxisPosition> positions) {
+    for (const XmlNode node : parent.children()) {
+        if (!positions.empty() && IsMemberOrSummary(node) && !node.attribute(L"axisindex")) {
+            SetPosition(node, positions.front());
         }
     }
-
-    // A summary that came with a member list was stamped by its depth, but belongs to the level of its member.
-    const std::wstring defaultTitle = TSummaryOptions().title;
-    for (const XmlNode summary : FindTreeNodes(document, [&](XmlNode node) {
-             return IsNamed(node, L"Summary") && !IsTopLevelSummary(node) &&
-                    HasAttributeValue(node, L"name", defaultTitle);
-         })) {
-        const XmlNode sibling = summary.previous_sibling() ? summary.previous_sibling() : summary.next_sibling();
-        const AxisPosition parent = GetPosition(summary.parent());
-        if (!sibling || GetPosition(sibling).element == parent.element) {
-            SetPosition(summary, parent);
-        }
+    std::ranges::for_each(parent.children(L"Summary"), RestampSummary);
+    for (const XmlNode node : parent.children()) {
+        StampAxisIndexes(node, positions.empty() ? positions : positions.subspan(1));
     }
 }
 
@@ -96,8 +100,12 @@ void RemoveUnnamedMembers(XmlNode flatDocument) {
 }
 
 void NumberNodes(XmlNode document) {
-    for (int number = 0; const XmlNode node : FindTreeNodes(document, IsMemberOrSummary)) {
-        SetNodeAttributeInt(node, L"nodeid", number++);
+    const XmlNode members = GetMembersNode(document);
+    int number = 0;
+    for (XmlNode node = members.first_child(); node; node = NextInSubtree(node, members)) {
+        if (IsMemberOrSummary(node)) {
+            SetNodeAttributeInt(node, L"nodeid", number++);
+        }
     }
 }
 
@@ -112,9 +120,10 @@ XmlDocument AssembleAxis(const TSheetAxisCollection& axis) {
     if (axis.grandSummaryOptions.IsDeployed()) {
         AddGrandTotal(axis, *document);
     }
-    StampAxisIndexes(axis, *document);
-    CleanUpSummaries(axis, *document);
-    for (const XmlNode node : GetMembersNode(*document).children()) {
+    const XmlNode members = GetMembersNode(*document);
+    StampAxisIndexes(members, GetAxisPositions(axis));
+    CleanUpSummaries(axis, members);
+    for (const XmlNode node : members.children()) {
         AssignRangeName(axis, node, {});
     }
     if (axis.broken) {
@@ -166,7 +175,7 @@ XmlDocument TSheetAxisCollection::BuildAxis() const {
     if (document) {
         sheet.CloseProcessOperation();
     } else {
-        // The operation stays open, so that the window does not show it as done.
+        // The error line takes the place of the closing, which would show the operation as done.
         sheet.PostToProcessForm(L"В процессе операции произошла ошибка", MessageKind::Error);
     }
     Attempt([&] { SaveToLog(*this, NodeOf(document)); });

@@ -1,4 +1,6 @@
 // The summaries of an axis tree: within an element, between elements, and the grand total.
+#include <utility>
+
 #include "tablemodel/uAxisTree.h"
 #include "tablemodel/uTableSheet.h"
 
@@ -13,7 +15,7 @@ bool DropsLoneSummaries(const TSheetAxisCollection& axis) {
 bool NeedsSummary(XmlNode member, bool dropsLoneSummaries) {
     const auto isNamedSummary = [](XmlNode node) { return IsNamed(node, L"Summary") && node.attribute(L"name"); };
     return member.find_node(IsNamedMember) && !member.find_child(isNamedSummary) &&
-           !(dropsLoneSummaries && std::ranges::count_if(member, IsNamedMember) == 1);
+           (!dropsLoneSummaries || std::ranges::count_if(member, IsNamedMember) != 1);
 }
 
 XmlNode InsertSummary(XmlNode parent, const TSummaryOptions& options, std::wstring_view name,
@@ -89,16 +91,6 @@ bool HasEmptyUniqueName(XmlNode node) {
     return node.attribute(L"unique_name") && UniqueNameOf(node).empty();
 }
 
-template <class Predicate>
-void RemoveSummaries(XmlNode document, Predicate matches) {
-    const std::vector<XmlNode> summaries =
-        FindTreeNodes(document, [&](XmlNode node) { return IsNamed(node, L"Summary") && matches(node); });
-    // From the last, so that none is touched after one above it has gone.
-    for (auto summary = summaries.rbegin(); summary != summaries.rend(); ++summary) {
-        summary->parent().remove_child(*summary);
-    }
-}
-
 }  // namespace
 
 void AddLevelSummaries(const TSheetAxisElement& element, XmlNode list) {
@@ -149,14 +141,21 @@ bool IsGrandTotal(const TSheetAxisCollection& axis, XmlNode node) {
     return IsTopLevelSummary(node) && GetNodeAttribute(node, L"name") == axis.grandSummaryOptions.title;
 }
 
-void CleanUpSummaries(const TSheetAxisCollection& axis, XmlNode document) {
-    // Nothing can be summed over a hierarchy that has no all member.
-    RemoveSummaries(
-        document, [](XmlNode summary) { return HasEmptyUniqueName(summary) || summary.find_node(HasEmptyUniqueName); });
-    if (axis.GetSheet().sheetMode != SheetMode::DataDriven) {
-        RemoveSummaries(document, [&](XmlNode summary) {
-            return !summary.previous_sibling() && !summary.next_sibling() && !IsGrandTotal(axis, summary);
-        });
+void CleanUpSummaries(const TSheetAxisCollection& axis, XmlNode parent) {
+    for (XmlNode next = parent.child(L"Summary"); next;) {
+        const XmlNode summary = std::exchange(next, next.next_sibling(L"Summary"));
+        // Nothing can be summed over a hierarchy that has no all member.
+        if (HasEmptyUniqueName(summary) || summary.find_node(HasEmptyUniqueName)) {
+            parent.remove_child(summary);
+        }
+    }
+    if (const XmlNode only = parent.first_child(); IsNamed(only, L"Summary") && !only.next_sibling() &&
+                                                   axis.GetSheet().sheetMode != SheetMode::DataDriven &&
+                                                   !IsGrandTotal(axis, only)) {
+        parent.remove_child(only);
+    }
+    for (const XmlNode child : parent.children()) {
+        CleanUpSummaries(axis, child);
     }
 }
 

@@ -8,6 +8,9 @@
 // node down to the full depth. Each has "unique_name", "checked", "axisindex" (the position of its element),
 // "levelindex", "rangename" and "nodeid"; "memberleaf" marks the leaves of an element. A broken axis is one flat list
 // without fillers, whose nodes name their row in one "AliasInfo" child for each element.
+//
+// Range names are made of the members' "local_id". It comes with the member list; where that has none, "error" stands
+// in its place and the names do not tell the members apart.
 #pragma once
 
 #include <string_view>
@@ -34,7 +37,8 @@ void AddLevelSummaries(const TSheetAxisElement& element, XmlNode list);
 void AddElementSummaries(const TSheetAxisCollection& axis, XmlNode document);
 void AddGrandTotal(const TSheetAxisCollection& axis, XmlNode document);
 bool IsGrandTotal(const TSheetAxisCollection& axis, XmlNode node);
-void CleanUpSummaries(const TSheetAxisCollection& axis, XmlNode document);
+// Removes the summaries below that node that cannot be counted or have nothing beside them.
+void CleanUpSummaries(const TSheetAxisCollection& axis, XmlNode parent);
 // Gives a node of a broken axis the unique name of its row in each element.
 void AddAliasInfo(const TSheetAxisCollection& axis, XmlNode node, int elementIndex);
 
@@ -50,10 +54,6 @@ void SetPosition(XmlNode node, AxisPosition position);
 // Raises for a level that the axis lacks.
 const TSummaryOptions& GetSummaryOptions(const TSheetAxisCollection& axis, AxisPosition position);
 bool GoesFirst(const TSummaryOptions& options);
-
-inline std::wstring_view UniqueNameOf(XmlNode node) {
-    return node.attribute(L"unique_name").value();
-}
 
 bool IsNamedMember(XmlNode node);
 bool IsLeaf(XmlNode node);

@@ -23,8 +23,11 @@ class ElementLeaves {
 public:
     explicit ElementLeaves(const TSheetAxisElement& element) : list_(MarkAxisIndexes(element)) {
         PrepareElementMembers(element, *list_);
-        leaves_ = FindTreeNodes(*list_, [](XmlNode node) { return IsLeaf(node) && !UniqueNameOf(node).empty(); });
-        memberCount_ = std::ranges::stable_partition(leaves_, std::not_fn(IsSummaryNode)).begin() - leaves_.begin();
+        const std::vector<XmlNode> all =
+            FindTreeNodes(*list_, [](XmlNode node) { return IsLeaf(node) && !UniqueNameOf(node).empty(); });
+        std::ranges::remove_copy_if(all, std::back_inserter(leaves_), IsSummaryNode);
+        memberCount_ = leaves_.size();
+        std::ranges::copy_if(all, std::back_inserter(leaves_), IsSummaryNode);
         for (std::size_t index = 0; index < leaves_.size(); ++index) {
             byName_.emplace(UniqueNameOf(leaves_[index]), index);
             if (IsSummary(index)) {

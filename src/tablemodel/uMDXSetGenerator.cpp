@@ -23,10 +23,6 @@ std::wstring WrapDistinctHierarchize(const std::wstring& set) {
     return L"Distinct(Hierarchize(" + EnsureBraces(set) + L"))";
 }
 
-bool IsUnchecked(XmlNode member) {
-    return HasAttributeValue(member, L"checked", L"false");
-}
-
 void Uncheck(XmlNode member) {
     SetNodeAttributeBool(member, L"checked", false);
 }

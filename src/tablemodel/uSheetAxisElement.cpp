@@ -78,6 +78,7 @@ std::wstring TSheetAxisElement::GetLevelsSetText() const {
     const bool repeatsDimension = hierarchyName.empty() && Contains(dimensionName, L"__");
     const std::wstring prefix = repeatsDimension ? GetMdxName() + L"." + GetMdxName() : GetMdxName();
     std::vector<std::wstring> sets;
+    sets.reserve(wanted.size());
     for (const TLevel* level : wanted) {
         sets.push_back(prefix + L"." + MdxName(level->name) + L".AllMembers");
     }

@@ -3,6 +3,7 @@
 #include "platform/uText.h"
 #include "shared/uQVAddinExcelUtils.h"
 #include "shared/uQVAddinGeneralUtils.h"
+#include "tablemodel/uAxisTree.h"
 #include "tablemodel/uTableSheet.h"
 
 namespace qv {
@@ -55,12 +56,18 @@ excel::Range TSheetTotal::GetTitleDataRange(int column) const {
 
 excel::Range TSheetTotal::WithoutGrandTotal(const excel::Range& range) const {
     const excel::Worksheet& host = GetSheet().hostSheet;
-    if (!range || !GetTable().GetRows().grandSummaryOptions.IsDeployed() || !GetNamedRange(host, kRowsGrandTotalName)) {
+    const TSummaryOptions& options = GetTable().GetRows().grandSummaryOptions;
+    const excel::Range marker =
+        range && options.IsDeployed() ? GetNamedRange(host, kRowsGrandTotalName) : excel::Range();
+    if (!marker) {
         return range;
     }
-    return range.RowCount() == 1
-               ? excel::Range()
-               : GetRangeByCells(host, range.Row(), range.Column(), range.LastRow() - 1, range.Column());
+    // With the grand total on top, the last row is data like any other.
+    const bool isOnTop = GoesFirst(options) && marker.Row() < range.LastRow();
+    const int firstRow = isOnTop ? std::max(range.Row(), marker.Row() + 1) : range.Row();
+    const int lastRow = isOnTop ? range.LastRow() : range.LastRow() - 1;
+    return firstRow > lastRow ? excel::Range()
+                              : GetRangeByCells(host, firstRow, range.Column(), lastRow, range.Column());
 }
 
 void TSheetTotal::ApplyStyles() const {

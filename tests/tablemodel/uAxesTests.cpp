@@ -229,6 +229,18 @@ TEST_F(MdxSets, FailedMemberListIsNoEmptySet) {
     EXPECT_EQ(ReadProcessWindow().Errors(), std::vector<std::wstring>(3, L"Не удалось получить элементы измерения T;"));
 }
 
+TEST_F(MdxSets, LocalIdsOfTheServerReachTheRangeNames) {
+    server.RewriteResults([](const standin::Call&, const std::wstring& text) {
+        return ReplaceAll(text, LR"(unique_name="[T].[A]")", LR"(unique_name="[T].[A]" local_id="7")");
+    });
+    Select(L"A+ B+", L"100");
+    ASSERT_TRUE(rows.Refresh(true));
+    const XmlDocument axis = rows.BuildAxis();
+    const XmlNode first = GetMembersNode(NodeOf(axis)).first_child();
+    EXPECT_EQ(GetNodeAttribute(first, L"rangename"), L"norvel_amember_i1_true_7");
+    EXPECT_EQ(GetNodeAttribute(first.next_sibling(), L"rangename"), L"norvel_amember_i1_true_error");
+}
+
 TEST_F(MdxSets, MembersComeFromTheServerWhenNoneAreStoredAndOnRefresh) {
     element.levels.Add(L"a");
     EXPECT_EQ(Sketch(element.GetAxisMembers()), L"A- B-");

@@ -174,6 +174,10 @@ TEST_F(TableInWorksheet, RangesOfATotal) {
     EXPECT_EQ(addresses(), L"$C$3:$C$6 $D$6 $D$2:$D$6");
     NameRange(host, L"norvel_gsRow", L"R6C2");
     EXPECT_EQ(addresses(), L"$C$3:$C$5 none $D$2:$D$5");
+    rows.grandSummaryOptions.deployment = 1;
+    EXPECT_EQ(addresses(), L"$C$3:$C$5 none $D$2:$D$5") << "The worksheet is not laid out anew yet";
+    NameRange(host, L"norvel_gsRow", L"R3C2");
+    EXPECT_EQ(addresses(), L"$C$4:$C$6 $D$6 $D$4:$D$6");
     rows.grandSummaryOptions.deployment = 0;
     total.ignoreColumns = true;
     EXPECT_EQ(addresses(), L"$C$3:$C$6 none $D$2:$D$6");
