@@ -53,16 +53,19 @@ protected:
         word.Choose(L"Редактировать показатель...");
     }
 
-    // The result of one call of that web method is damaged. The provider's cache is outdated, so that it is made.
-    void DamageResult(const std::wstring& method, Mutator& mutator) {
-        server.Data().Reprocess(sample::kTerritory);
-        server.RewriteResults(
-            [this, method, &mutator, done = false](const standin::Call& call, std::wstring text) mutable {
-                if (call.method == method && !std::exchange(done, true)) {
-                    input = text = mutator.Mutate(text);
-                }
-                return text;
-            });
+    // A refresh in which the result of the first call of that web method is damaged.
+    bool RefreshWithDamaged(const std::wstring& method, Mutator& mutator) {
+        bool damaged = false;
+        server.RewriteResults([&](const standin::Call& call, std::wstring text) {
+            if (call.method == method && !std::exchange(damaged, true)) {
+                input = text = mutator.Mutate(text);
+            }
+            return text;
+        });
+        const bool succeeded = Refresh();
+        server.RewriteResults({});
+        EXPECT_TRUE(damaged);
+        return succeeded;
     }
 
     std::wstring input;
@@ -116,9 +119,7 @@ TEST_F(Mutation, StoredMemberLists) {
 
 TEST_F(Mutation, ServedMemberLists) {
     ForEachInput([&](const word::Document& document, Mutator& mutator) {
-        DamageResult(L"GetMembers2", mutator);
-        Refresh();
-        server.RewriteResults({});
+        RefreshWithDamaged(L"GetMembers2", mutator);
 
         // A list that lacks a member rightly changes the result, but not the plan.
         EXPECT_THAT(Figures(document)[0], AnyOf(kOldFigures[0], kFreshFigures[0]));
@@ -134,10 +135,9 @@ TEST_F(Mutation, ServedMemberLists) {
 TEST_F(Mutation, Metadata) {
     const Provider sameCache = server.Connect();
     ForEachInput([&](const word::Document& document, Mutator& mutator) {
-        // Damaged metadata that stayed in the cache could pass for the latest.
+        // Or the metadata would not be fetched.
         sameCache.ClearCache();
-        DamageResult(L"GetMetaData2", mutator);
-        if (Refresh()) {
+        if (RefreshWithDamaged(L"GetMetaData2", mutator)) {
             EXPECT_EQ(Figures(document), kFreshFigures);
         }
         ExpectOldOrFreshFigures(document);
