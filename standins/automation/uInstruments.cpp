@@ -9,7 +9,7 @@
 namespace qv::standin {
 namespace {
 
-// Several programs write to one trace at once, so each line is one appending write.
+// Several programs write to one trace at once. Under Wine their appends overwrite each other unless they take turns.
 class TraceFile {
 public:
     TraceFile() {
@@ -24,17 +24,21 @@ public:
         if (IsOpen()) {
             CloseHandle(file_);
         }
+        CloseHandle(turn_);
     }
 
     bool IsOpen() const { return file_ != INVALID_HANDLE_VALUE; }
 
     void Append(const std::string& line) const {
         DWORD written = 0;
+        WaitForSingleObject(turn_, INFINITE);
         WriteFile(file_, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+        ReleaseMutex(turn_);
     }
 
 private:
     HANDLE file_ = INVALID_HANDLE_VALUE;
+    HANDLE turn_ = CreateMutexW(nullptr, FALSE, L"OfficeCallTrace");
 };
 
 }  // namespace
