@@ -109,7 +109,9 @@ protected:
         return ExitCodeOf(L"cmd /c call \"" + (folder / name).wstring() + L'"');
     }
 
-    const fs::path folder = SandboxPath(L"Мои программы");
+    // A library that an earlier test loaded may still hold that test's folder.
+    const fs::path folder = fs::path(SandboxPath(L"Мои программы ")) +=
+        testing::UnitTest::GetInstance()->current_test_info()->name();
 };
 
 TEST_F(Install, OnABareMachineWordRefreshesAReportUntilTheAddInIsRemoved) {
