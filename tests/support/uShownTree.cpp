@@ -10,14 +10,7 @@
 namespace qv::test {
 namespace {
 
-// Other programs that share the desktop may have menus of their own.
-Window FindPopupMenu() {
-    HWND popup = nullptr;
-    do {
-        popup = FindWindowExW(nullptr, popup, L"#32768", nullptr);
-    } while (popup != nullptr && GetWindowThreadProcessId(popup, nullptr) != GetCurrentThreadId());
-    return Window(popup);
-}
+constexpr const wchar_t* kPopupMenuClass = L"#32768";
 
 std::vector<std::wstring> MenuLines(HMENU menu) {
     std::vector<std::wstring> lines;
@@ -136,7 +129,7 @@ std::vector<std::wstring> ChooseFromMenu(const std::function<void()>& action, co
     bool chosen = caption.empty();
     // The timer ticks inside the menu's own message loop.
     const Timer whileOpen(1, [&] {
-        const Window popup = FindPopupMenu();
+        const Window popup(FindWindowW(kPopupMenuClass, nullptr));
         if (!lines.empty() || popup.Handle() == nullptr) {
             return;
         }
