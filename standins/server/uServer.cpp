@@ -44,7 +44,8 @@ Server::Server() {
 // Cookies do not tell ports apart, so each server has a folder of its own.
 std::wstring Server::URL() const {
     const std::wstring port = std::to_wstring(port_);
-    return L"http://127.0.0.1:" + port + L"/budget" + port + L"/PlanningService.asmx";
+    // Wine names a file after the last part for each answer, and probes the names that it has used before.
+    return L"http://127.0.0.1:" + port + L"/budget" + port + L"/Planning" + port + L".asmx";
 }
 
 std::wstring Server::WrapperURL() const {
