@@ -1,5 +1,6 @@
 #include "provider/uDateText.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/uText.h"
@@ -27,15 +28,15 @@ int CompareDateTimeText(const std::wstring& date, const std::wstring& other) {
     }
     const auto left = PartsOf(date);
     const auto right = PartsOf(other);
-    for (std::size_t i = 0; i < left.size(); ++i) {
-        if (!left[i] || !right[i]) {
-            return -1;
-        }
-        if (left[i] != right[i]) {
-            return left[i] < right[i] ? -1 : 1;
-        }
+    // A damaged part anywhere puts the date in doubt, even after an earlier part that differs.
+    const auto whole = [](const auto& parts) {
+        return std::ranges::all_of(parts, [](auto part) { return part.has_value(); });
+    };
+    if (!whole(left) || !whole(right)) {
+        return -1;
     }
-    return 0;
+    const auto [ours, theirs] = std::ranges::mismatch(left, right);
+    return ours == left.end() ? 0 : *ours < *theirs ? -1 : 1;
 }
 
 }  // namespace qv

@@ -46,6 +46,8 @@ std::wstring TRavelinkOld::Connect(const ConnectRequest& request) {
     // The scheme name goes into every document and request, so there is no connection without it.
     const Answer scheme = CallWebMethod({L"GetSchemeName"}).Result();
     if (!scheme.error.empty()) {
+        // The login opened a session on the server, which nobody would close.
+        Attempt([&] { CallWebMethod({L"CloseSession"}); });
         throw Error(scheme.error);
     }
     connected_ = true;

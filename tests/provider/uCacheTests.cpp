@@ -73,6 +73,7 @@ TEST_F(Cache, MetadataIsFetchedAgainWhenItsDateIsEarlierOrInDoubt) {
         {L"null", L"null", false},
         {L"", L"01.01.2000 00:00:00", true},
         {L"01.01.2000 00:00:00", L"вчера", true},
+        {L"01.01.2001 xx:00:00", L"01.01.2000 00:00:00", true},
         {L"", L"", true}};
     Connect();
     for (const auto& [cached, current, fetches] : cases) {

@@ -113,7 +113,7 @@ TEST_F(Transport, AServerThatIsGoneFailsEachCallWithAReason) {
     provider.Disconnect();
 }
 
-TEST_F(Transport, AFailedConnectSaysWhyAndNeverQuotesThePassword) {
+TEST_F(Transport, AFailedConnectSaysWhyClosesItsSessionAndNeverQuotesThePassword) {
     const Misbehaviour quoteRequest = [](const Call& call, HttpResponse) {
         const std::string& body = call.http.body;
         return HttpResponse{400, "Bad: " + body.substr(body.find("<pwd>"), body.find("<errStr>") - body.find("<pwd>"))};
@@ -132,6 +132,8 @@ TEST_F(Transport, AFailedConnectSaysWhyAndNeverQuotesThePassword) {
         EXPECT_FALSE(provider.Connect(server.Login()) || provider.Connected());
         EXPECT_EQ(provider.LastError(), error);
         EXPECT_EQ(provider.URL(), server.URL());
+        // A session that the login opened is closed again.
+        EXPECT_EQ(TakeCalls().back() == L"CloseSession", method == std::wstring_view(L"GetSchemeName")) << method;
     }
 }
 
