@@ -286,6 +286,12 @@ TEST_F(TableInWorksheet, DeletedTotalTakesItsOwnPartialFiltersAlong) {
 }
 
 TEST_F(TableInWorksheet, HistoryPutsTheNewestEventFirstAndKeepsTextsWhole) {
+    // A failure halfway leaves no placeholder that would refuse every later event.
+    driver.FailMember(L"Excel.Application.UserName");
+    EXPECT_THROW(sheet.AddHistoryEvent(HistoryEventType::Refresh, L"", true), Error);
+    EXPECT_FALSE(FindCustomProperty(host, HistoryPropertyName));
+    driver.StopFailing();
+
     const std::wstring awkward = L"<a> & ]]> конец";
     sheet.AddHistoryEvent(HistoryEventType::PropertiesChange, awkward, false);
     sheet.AddHistoryEvent(static_cast<HistoryEventType>(11), L"второе", true);
