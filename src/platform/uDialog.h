@@ -3,7 +3,8 @@
 // A unit keeps its template in uName.rc, which includes "platform/uTemplates.h", and its numbers in uNameIds.h. All
 // resources of a DLL share one space of numbers, so each template takes a hundred of its own: the first number names
 // the template and the others its controls. 1000-1999 are for messages, managers and settings, 2000-2999 for the
-// selection controls and the editor, 3000-3099 for pasted sheets, and 9000 and above for stand-ins and tests.
+// selection controls and the editor, and 3000-3099 for pasted sheets. 9000 and above are left to the programs that
+// load these libraries.
 #pragma once
 
 #include <optional>

@@ -25,7 +25,8 @@ public:
 
     // One step of work: an operation of the process window while that shows, the small indicator otherwise.
     void StartOperation(const std::wstring& caption, OperationStyle style);
-    // The text of a failure becomes an error line, or an error box unless silent.
+    // The text of a failure becomes an error line, or else an error box where the small indicator showed, unless
+    // silent.
     void StopOperation(bool success, const std::wstring& errorText = {});
 
     // A line of the process window while that shows; otherwise a message box, even in silent mode.
