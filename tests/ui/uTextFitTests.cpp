@@ -105,16 +105,15 @@ SIZE Measure(Window control, const std::wstring& text, UINT format, LONG width) 
     return {needed.right, needed.bottom};
 }
 
+BOOL CALLBACK CollectChild(HWND child, LPARAM list) {
+    reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
+    return TRUE;
+}
+
 // One line for each visible caption of the dialog, its pages included, that does not fit.
 std::vector<std::wstring> Misfits(const std::wstring& where, ShownDialog dialog, const std::set<int>& glyphButtons) {
     std::vector<HWND> controls;
-    EnumChildWindows(
-        dialog.Handle(),
-        [](HWND child, LPARAM list) {
-            reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&controls));
+    EnumChildWindows(dialog.Handle(), CollectChild, reinterpret_cast<LPARAM>(&controls));
     std::vector<std::wstring> misfits;
     for (const HWND handle : controls) {
         const Window control(handle);
