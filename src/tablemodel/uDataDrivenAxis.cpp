@@ -70,7 +70,7 @@ public:
 private:
     void AddSummariesAbove(XmlNode leaf, std::set<std::size_t>& found) const {
         for (XmlNode ancestor = leaf.parent(); ancestor; ancestor = ancestor.parent()) {
-            if (const auto summary = summariesByMember_.find(ancestor); summary != summariesByMember_.end()) {
+            for (auto [summary, end] = summariesByMember_.equal_range(ancestor); summary != end; ++summary) {
                 found.insert(summary->second);
             }
         }
@@ -80,7 +80,8 @@ private:
     std::vector<XmlNode> leaves_;
     std::size_t memberCount_ = 0;
     std::unordered_multimap<std::wstring_view, std::size_t> byName_;
-    std::unordered_map<XmlNode, std::size_t, NodeHash> summariesByMember_;
+    // A member may have several summaries of the provider's beside the one of its level.
+    std::unordered_multimap<XmlNode, std::size_t, NodeHash> summariesByMember_;
 };
 
 // The way from "Members" to one row: nodes of the elements' trees and, after a summary, all members.

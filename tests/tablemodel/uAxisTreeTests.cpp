@@ -256,6 +256,19 @@ TEST_F(HiddenEmptyRows, SummaryWithDataOfItsOwnPassesLaterElementsOnTheirAllMemb
     EXPECT_EQ(Draw(), L"D(ΣD(~y(~z(~z))))");
 }
 
+TEST_F(HiddenEmptyRows, EverySummaryOfAMemberWithDataGetsARow) {
+    const XmlNode member = GetMembersNode(AddElement(rows, L"X", L"A+(B+) C+", 2).GetMembers()).first_child();
+    for (const wchar_t* name : {L"P", L"Q"}) {
+        const XmlNode summary = AppendChildElement(member, L"Summary");
+        SetNodeAttribute(summary, L"name", name);
+        SetNodeAttribute(summary, L"unique_name", name);
+    }
+    sheet.conditions = {{L"@ok"}, {L""}};
+    SetData({{L"B", value}});
+    EXPECT_THAT(Draw(),
+                testing::AllOf(testing::StartsWith(L"A(B "), testing::HasSubstr(L"ΣP"), testing::HasSubstr(L"ΣQ")));
+}
+
 TEST_F(HiddenEmptyRows, HostConditionsDecideWhichRowsCount) {
     AddElement(rows, L"X", L"A+ B+ C+ D+");
     AddElement(rows, L"Y", L"E+ Ж+");
