@@ -9,12 +9,13 @@
 namespace qv::standin {
 namespace {
 
-// Several programs write to one trace at once. Under Wine their appends overwrite each other unless they take turns.
+// Several programs write to one trace at once, some of them in other Wine prefixes. Under Wine their appends overwrite
+// each other unless they take turns, and only a lock on the file itself is seen across prefixes.
 class TraceFile {
 public:
     TraceFile() {
         if (const wchar_t* path = _wgetenv(L"OFFICE_CALL_TRACE")) {
-            file_ = CreateFileW(path, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+            file_ = CreateFileW(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
                                 FILE_ATTRIBUTE_NORMAL, nullptr);
         }
     }
@@ -24,21 +25,31 @@ public:
         if (IsOpen()) {
             CloseHandle(file_);
         }
-        CloseHandle(turn_);
     }
 
     bool IsOpen() const { return file_ != INVALID_HANDLE_VALUE; }
 
+    // A lock that another prefix holds makes the wait fail at once, so it is tried until it is had.
     void Append(const std::string& line) const {
+        const bool locked = [&] {
+            while (!LockFile(file_, 0, 0, MAXDWORD, MAXDWORD)) {
+                if (GetLastError() != ERROR_LOCK_VIOLATION) {
+                    return false;
+                }
+                Sleep(1);
+            }
+            return true;
+        }();
         DWORD written = 0;
-        WaitForSingleObject(turn_, INFINITE);
+        SetFilePointer(file_, 0, nullptr, FILE_END);
         WriteFile(file_, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
-        ReleaseMutex(turn_);
+        if (locked) {
+            UnlockFile(file_, 0, 0, MAXDWORD, MAXDWORD);
+        }
     }
 
 private:
     HANDLE file_ = INVALID_HANDLE_VALUE;
-    HANDLE turn_ = CreateMutexW(nullptr, FALSE, L"OfficeCallTrace");
 };
 
 }  // namespace
