@@ -73,7 +73,8 @@ std::optional<Room> RoomOf(Window control, bool hasGlyph) {
         return std::nullopt;
     }
     const UINT format = (style & BS_MULTILINE) != 0 ? DT_WORDBREAK : DT_SINGLELINE;
-    const auto scaled = [](int pixels) { return MulDiv(pixels, ScreenDpi(), 96); };
+    static const int dpi = ScreenDpi();
+    const auto scaled = [](int pixels) { return MulDiv(pixels, dpi, 96); };
     switch (style & BS_TYPEMASK) {
         case BS_PUSHBUTTON:
         case BS_DEFPUSHBUTTON: {
