@@ -1,9 +1,8 @@
 #include "platform/uComServer.h"
 
-#include <array>
-
 #include "platform/uGuard.h"
 #include "platform/uRegistry.h"
+#include "platform/uTypeLibraryRegistry.h"
 
 namespace qv {
 namespace {
@@ -28,20 +27,6 @@ private:
     ComClass served_;
 };
 
-std::wstring GuidText(const GUID& guid) {
-    std::array<wchar_t, 39> text{};
-    StringFromGUID2(guid, text.data(), text.size());
-    return text.data();
-}
-
-TLIBATTR AttributesOf(ITypeLib& library) {
-    TLIBATTR* attributes = nullptr;
-    Check(library.GetLibAttr(&attributes));
-    const TLIBATTR copy = *attributes;
-    library.ReleaseTLibAttr(attributes);
-    return copy;
-}
-
 void WriteClassValue(const std::wstring& key, const std::wstring& value, const wchar_t* name = L"") {
     RegistryKey::Create(HKEY_CLASSES_ROOT, key).WriteString(name, value);
 }
@@ -59,10 +44,10 @@ HRESULT GetClassObject(std::span<const ComClass> classes, REFCLSID clsid, REFIID
 }
 
 void RegisterServer(std::span<const ComClass> classes) {
-    std::wstring path = ModulePath();
+    const std::wstring path = ModulePath();
     const auto library = LoadOwnTypeLibrary();
     if (library) {
-        Check(RegisterTypeLib(library.Get(), path.data(), nullptr));
+        RegisterTypeLibrary(*library.Get(), path);
     }
     for (const ComClass& served : classes) {
         const std::wstring clsid = GuidText(served.clsid);
@@ -85,9 +70,7 @@ void UnregisterServer(std::span<const ComClass> classes) {
         DeleteRegistryTree(HKEY_CLASSES_ROOT, served.progId);
     }
     if (const auto library = LoadOwnTypeLibrary()) {
-        const TLIBATTR about = AttributesOf(*library.Get());
-        // This fails for a library that is not registered, which is the state that the caller wants.
-        UnRegisterTypeLib(about.guid, about.wMajorVerNum, about.wMinorVerNum, about.lcid, about.syskind);
+        UnregisterTypeLibrary(*library.Get());
     }
 }
 

@@ -28,6 +28,19 @@ const std::map<std::wstring, std::wstring> kServerKeys{
     {L"QVTools.dll", L"CLSID\\{5B07B2DB-ADEB-497B-AD64-73B38756DF45}\\InprocServer32"},
 };
 
+// The type libraries of the libraries that we ship.
+const std::map<std::wstring, std::wstring> kTypeLibraries{
+    {L"Quillmark.dll", L"{46725E42-C42C-49F5-8051-84F550CFC1CD}"},
+    {L"Ravelink.dll", L"{5FD3EBE4-F952-4377-90CD-081C708DECF2}"},
+    {L"QVTools.dll", L"{3D9A7C14-52E8-4B06-A1F3-7E60C2B85D47}"},
+};
+constexpr const wchar_t* kPlanningExtension = L"{8BE1EEBC-9FE3-4CC3-8B78-66AE4C41892D}";
+constexpr const wchar_t* kRavelinkInterface = L"{5E942C57-E865-4237-AEC8-BEA703890F27}";
+// Interfaces that our libraries describe and that Office, the planning system or its tools may have registered.
+constexpr const wchar_t* kSharedInterfaces[] = {L"{B65AD801-ABAF-11D0-BB8B-00A0C90F2744}", kPlanningExtension,
+                                                L"{6F1C0B52-7D34-4E8A-9B61-2C5A8E47D913}",
+                                                L"{A76B33A9-C507-4ADD-8707-6E2CF2ECD710}"};
+
 DWORD ExitCodeOf(std::wstring command) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
@@ -46,6 +59,38 @@ DWORD ExitCodeOf(std::wstring command) {
 std::wstring RegisteredPath(const std::wstring& library) {
     const auto key = RegistryKey::Open(HKEY_CLASSES_ROOT, kServerKeys.at(library));
     return key ? key->ReadString(L"").value() : L"";
+}
+
+std::wstring RegisteredLibrary(const std::wstring& iid) {
+    const auto key = RegistryKey::Open(HKEY_CLASSES_ROOT, L"Interface\\" + iid + L"\\TypeLib");
+    return key ? key->ReadString(L"").value_or(L"") : L"";
+}
+
+// Nor any interface key that one of them wrote.
+void ExpectNoTypeLibraryOfOurs() {
+    for (const wchar_t* iid : kSharedInterfaces) {
+        EXPECT_FALSE(RegistryKey::Open(HKEY_CLASSES_ROOT, L"Interface\\" + std::wstring(iid))) << iid;
+    }
+    EXPECT_EQ(RegisteredLibrary(kRavelinkInterface), L"");
+    for (const auto& [name, library] : kTypeLibraries) {
+        EXPECT_FALSE(RegistryKey::Open(HKEY_CLASSES_ROOT, L"TypeLib\\" + library)) << name;
+    }
+}
+
+// Every key and string value below a key of the classes, by its path.
+std::map<std::wstring, std::wstring> ClassesBelow(const std::wstring& path) {
+    std::map<std::wstring, std::wstring> values;
+    const auto key = RegistryKey::Open(HKEY_CLASSES_ROOT, path);
+    if (key) {
+        values.emplace(path, L"");
+        for (const std::wstring& name : key->ValueNames()) {
+            values.emplace(path + L" = " + name, key->ReadString(name).value());
+        }
+        for (const std::wstring& subkey : key->SubkeyNames()) {
+            values.merge(ClassesBelow(path + L'\\' + subkey));
+        }
+    }
+    return values;
 }
 
 // The names of what a library imports, by the name of the library that it takes them from.
@@ -119,11 +164,19 @@ TEST_F(Install, OnABareMachineWordRefreshesAReportUntilTheAddInIsRemoved) {
     for (const auto& [name, key] : kServerKeys) {
         EXPECT_EQ(RegisteredPath(name), L"");
     }
+    ExpectNoTypeLibraryOfOurs();
 
     ASSERT_EQ(RunScript(L"install.cmd"), 0U);
     for (const auto& [name, key] : kServerKeys) {
         EXPECT_EQ(RegisteredPath(name), (folder / name).wstring());
     }
+    for (const auto& [name, library] : kTypeLibraries) {
+        const auto path = RegistryKey::Open(HKEY_CLASSES_ROOT, L"TypeLib\\" + library + L"\\1.0\\0\\win32");
+        EXPECT_EQ(path ? path->ReadString(L"") : std::nullopt, (folder / name).wstring());
+    }
+    // A task system in another process reaches the add-in through this.
+    EXPECT_EQ(RegisteredLibrary(kPlanningExtension), kTypeLibraries.at(L"Quillmark.dll"));
+    EXPECT_EQ(RegisteredLibrary(kRavelinkInterface), kTypeLibraries.at(L"Ravelink.dll"));
     EXPECT_EQ(RegistryKey::Open(HKEY_LOCAL_MACHINE, kAddInEntry).value().ReadInt(L"LoadBehavior"), 3);
     {
         SampleServer server;
@@ -142,6 +195,40 @@ TEST_F(Install, OnABareMachineWordRefreshesAReportUntilTheAddInIsRemoved) {
 
     ASSERT_EQ(RunScript(L"uninstall.cmd"), 0U);
     EXPECT_FALSE(RegistryKey::Open(HKEY_LOCAL_MACHINE, kAddInEntry));
+    ExpectNoTypeLibraryOfOurs();
+}
+
+TEST_F(Install, InterfacesThatAnotherLibraryRegisteredStayAsTheyWere) {
+    ASSERT_EQ(RunScript(L"uninstall.cmd"), 0U);
+    const Finally forget([] {
+        for (const wchar_t* iid : kSharedInterfaces) {
+            DeleteRegistryTree(HKEY_CLASSES_ROOT, L"Interface\\" + std::wstring(iid));
+        }
+    });
+    const auto shared = [] {
+        std::map<std::wstring, std::wstring> now;
+        for (const wchar_t* iid : kSharedInterfaces) {
+            now.merge(ClassesBelow(L"Interface\\" + std::wstring(iid)));
+        }
+        return now;
+    };
+    for (const wchar_t* iid : kSharedInterfaces) {
+        const std::wstring key = L"Interface\\" + std::wstring(iid);
+        RegistryKey::Create(HKEY_CLASSES_ROOT, key).WriteString(L"", L"Чужой");
+        RegistryKey::Create(HKEY_CLASSES_ROOT, key + L"\\ProxyStubClsid32")
+            .WriteString(L"", L"{00020424-0000-0000-C000-000000000046}");
+        const auto library = RegistryKey::Create(HKEY_CLASSES_ROOT, key + L"\\TypeLib");
+        library.WriteString(L"", L"{0E3C53D4-2B5A-4C8F-9D1E-6A7B8C9D0E1F}");
+        library.WriteString(L"Version", L"2.5");
+    }
+    const auto foreign = shared();
+
+    ASSERT_EQ(RunScript(L"install.cmd"), 0U);
+    EXPECT_EQ(RegisteredPath(L"QVTools.dll"), (folder / L"QVTools.dll").wstring());
+    EXPECT_EQ(shared(), foreign);
+    EXPECT_EQ(RegisteredLibrary(kRavelinkInterface), kTypeLibraries.at(L"Ravelink.dll"));
+    ASSERT_EQ(RunScript(L"uninstall.cmd"), 0U);
+    EXPECT_EQ(shared(), foreign);
 }
 
 TEST_F(Install, AnotherToolsLibraryIsLeftAloneAndAFailureIsReported) {
