@@ -45,6 +45,23 @@ std::wstring ReplaceAll(std::wstring_view text, std::wstring_view pattern, std::
     return result;
 }
 
+std::wstring ReplaceStandalone(std::wstring_view text, std::wstring_view pattern, std::wstring_view replacement) {
+    const auto isWordCharacter = [text](std::size_t at) { return at < text.size() && IsCharAlphaNumericW(text[at]); };
+    std::wstring result;
+    std::size_t copied = 0;
+    for (std::size_t at = 0; !pattern.empty() && (at = text.find(pattern, at)) != std::wstring_view::npos;) {
+        const std::size_t end = at + pattern.size();
+        if ((at > 0 && isWordCharacter(at - 1)) || isWordCharacter(end)) {
+            ++at;
+            continue;
+        }
+        result.append(text.substr(copied, at - copied)).append(replacement);
+        at = copied = end;
+    }
+    result.append(text.substr(copied));
+    return result;
+}
+
 std::wstring NormalizeLineBreaks(std::wstring_view text) {
     return ReplaceAll(ReplaceAll(ReplaceAll(text, L"\r\n", L"\n"), L"\n\r", L"\n"), L"\r", L"\n");
 }

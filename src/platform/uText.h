@@ -22,6 +22,10 @@ inline bool Contains(std::wstring_view text, std::wstring_view part) {
 // Every occurrence, case-sensitive. An empty pattern replaces nothing.
 std::wstring ReplaceAll(std::wstring_view text, std::wstring_view pattern, std::wstring_view replacement);
 
+// Every occurrence that stands alone: no letter or digit comes just before or after it. An empty pattern replaces
+// nothing.
+std::wstring ReplaceStandalone(std::wstring_view text, std::wstring_view pattern, std::wstring_view replacement);
+
 // With a line feed for each line break, be it CR LF, LF CR, CR or LF.
 std::wstring NormalizeLineBreaks(std::wstring_view text);
 

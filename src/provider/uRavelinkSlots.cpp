@@ -126,8 +126,9 @@ VARIANT_BOOL WINAPI Connect(IRavelink* self, BSTR url, BSTR login, BSTR password
             Store(schemeName, transport.Connect({TextOf(url), TextOf(login), TextOf(password), AuthType{authType},
                                                  TextOf(Out(schemeName)), withinTaskContext != VARIANT_FALSE}));
         } catch (const Error& error) {
-            // Whatever the server quotes, users must be able to pass the message on.
-            throw Error(ReplaceAll(error.Message(), TextOf(password), L"***"));
+            // Whatever the server quotes, users must be able to pass the message on. The same characters inside a
+            // longer word or number are not the password, and hiding them there would garble the text.
+            throw Error(ReplaceStandalone(error.Message(), TextOf(password), L"***"));
         }
     };
     return ToVariantBool(Attempt([&] { TRavelink_::Of(self).ChooseTransport(TextOf(url)); }) &&

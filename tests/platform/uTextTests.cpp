@@ -19,6 +19,20 @@ TEST(Text, IntegersAreWholeDecimalsInRange) {
     }
 }
 
+TEST(Text, OnlyAnOccurrenceThatStandsAloneIsReplaced) {
+    const std::tuple<const wchar_t*, const wchar_t*, const wchar_t*> cases[] = {
+        {L"Ошибка 401: неверный пароль", L"1", L"Ошибка 401: неверный пароль"},
+        {L"1 из 1", L"1", L"*** из ***"},
+        {L"Пароль «Secret7» неверен", L"Secret7", L"Пароль «***» неверен"},
+        {L"Secret77, Secret7я, _Secret7_", L"Secret7", L"Secret77, Secret7я, _***_"},
+        {L"ба-а-а", L"а-а", L"ба-***"},
+        {L"", L"1", L""},
+        {L"1", L"", L"1"}};
+    for (const auto& [text, pattern, replaced] : cases) {
+        EXPECT_EQ(ReplaceStandalone(text, pattern, L"***"), replaced) << text;
+    }
+}
+
 TEST(Text, CommaTextKeepsEveryItem) {
     EXPECT_EQ(ParseCommaText(L"a,,\"b \"\"c\"\", d\" e,"), (Texts{L"a", L"", L"b \"c\", d", L"e"}));
     EXPECT_EQ(ParseCommaText(L"a b,\tc|d\r\n", Blanks::AreText), (Texts{L"a b", L"c|d"}));

@@ -137,6 +137,22 @@ TEST_F(Transport, AFailedConnectSaysWhyClosesItsSessionAndNeverQuotesThePassword
     }
 }
 
+TEST_F(Transport, ARefusalHidesThePasswordOnlyWhereItStandsAlone) {
+    const std::tuple<const wchar_t*, const wchar_t*, const wchar_t*> cases[]{
+        {L"1", L"Ошибка 401: неверный пароль", L"Ошибка 401: неверный пароль"},
+        {L"", L"Ошибка 401: неверный пароль", L"Ошибка 401: неверный пароль"},
+        {L"Secret7", L"Пароль \"Secret7\" неверен", L"Пароль \"***\" неверен"}};
+    for (const auto& [password, refusal, error] : cases) {
+        server.Once(L"Connect", [refusal](const Call& call, HttpResponse) {
+            return ResultResponse(call.method, L"FALSE", refusal);
+        });
+        ConnectRequest request = server.Login();
+        request.password = password;
+        EXPECT_FALSE(provider.Connect(request));
+        EXPECT_EQ(provider.LastError(), error) << password;
+    }
+}
+
 TEST_F(Transport, RequestsAreAsciiAndCarryEveryValueWhole) {
     Connect();
     const std::wstring awkward = L" a]]>b <&> \"Ёж\" \r\n\t€ 漢 \U0001F600 ]]";
