@@ -57,15 +57,16 @@ public:
 
     bool Execute() {
         LoadGeneral();
-        // The model of another version is not read, so nothing of such a document is shown or written.
-        const VersionState version = CompareDocumentVersion(document_);
-        version == VersionState::Same ? LoadDocument() : ShowVersionNote(version);
+        // The model of another version is not read, so nothing of such a document is shown or written. Only the
+        // general page is shown then, and what the hidden pages hold is neither checked nor written.
+        documentShown_ ? LoadDocument() : ShowVersionNote(version_);
 
         const bool applied = ShowModal() == IDOK;
         LastSettingsPage = pcSetting_.PageIndex();
         if (applied) {
-            SaveRegistrySettings();
-            if (version == VersionState::Same) {
+            SetAutoCloseProcessForm(cbAutoCloseProcessForm_.IsChecked());
+            if (documentShown_) {
+                SaveRepositorySettings();
                 SaveDocument();
             }
         }
@@ -131,8 +132,7 @@ private:
         }
     }
 
-    void SaveRegistrySettings() const {
-        SetAutoCloseProcessForm(cbAutoCloseProcessForm_.IsChecked());
+    void SaveRepositorySettings() const {
         SetRepositoryEnabled(cbIsRepositoryEnabled_.IsChecked());
         if (cbIsRepositoryEnabled_.IsChecked()) {
             SetRepositoryDir(eRepositoryDir_.Text());
@@ -170,7 +170,7 @@ private:
     }
 
     void Apply() {
-        if (cbIsRepositoryEnabled_.IsChecked() && !CheckFolder()) {
+        if (documentShown_ && cbIsRepositoryEnabled_.IsChecked() && !CheckFolder()) {
             return ShowError(L"Указанный каталог не существует.");
         }
         EndModal(IDOK);
@@ -178,6 +178,8 @@ private:
 
     TDocumentInterface& model_;
     const word::Document document_ = model_.Document();
+    const VersionState version_ = CompareDocumentVersion(document_);
+    const bool documentShown_ = version_ == VersionState::Same;
     TWordEvents events_;
 
     Form tsGeneral_{IDD_SETTINGS_GENERAL, Handle()};

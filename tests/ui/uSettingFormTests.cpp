@@ -126,6 +126,10 @@ TEST_F(SettingsDialog, ADocumentOfAnotherVersionIsNotWrittenTo) {
     const std::pair<const wchar_t*, const wchar_t*> notes[] = {
         {L"2.2.0", L"Устаревшая версия документа. Выполните операцию обновления."},
         {L"9.0.0", L"Версия документа выше версии надстройки."}};
+    // The folder is on a page that is not shown, so it can be neither checked nor mended there.
+    const std::wstring gone = SandboxPath(L"Удаленные книги") + L"\\";
+    SetRepositoryEnabled(true);
+    SetRepositoryDir(gone);
     for (const auto& [version, note] : notes) {
         document = word.NewDocument();
         ReportBuilder other(server, document);
@@ -143,6 +147,8 @@ TEST_F(SettingsDialog, ADocumentOfAnotherVersionIsNotWrittenTo) {
             form.Press(L"Применить");
         }));
         EXPECT_TRUE(GetAutoCloseProcessForm());
+        EXPECT_TRUE(GetRepositoryEnabled());
+        EXPECT_EQ(GetRepositoryDir(), gone);
         EXPECT_EQ(StoredScripts(document), before);
         EXPECT_EQ(GetDocumentProperty(document, kSheetTypeProperty), L"");
     }
